@@ -1,0 +1,20 @@
+#pragma once
+#include "core/AppSettings.h"
+#include "platform/Appearance.h"
+
+#include <QList>
+
+// Appearance for tests: records what was applied; "system" follows systemDark.
+class SimAppearance final : public Appearance {
+public:
+    void apply(AppearanceMode mode) override
+    {
+        applied.append(mode);
+        dark = mode == AppearanceMode::dark || (mode == AppearanceMode::system && systemDark);
+    }
+    bool isDark() const override { return dark; }
+
+    QList<AppearanceMode> applied;
+    bool systemDark = false;
+    bool dark = false;
+};
