@@ -1,0 +1,81 @@
+"""The update window at launch: kelvaro pointed at a loopback feed that
+offers a newer build shows "Software Update" without taking the focus from
+the window the user is working in."""
+import http.server
+import json
+import os
+import re
+import threading
+
+from kelvaro_e2e import (Process, activate, active_window, binary, check, client_list, find_window, finish,
+                         run, screenshot, wait_until, window_title)
+
+FEED = {"build": 999, "version": "9.9", "url": "https://kelvaro.example/download",
+        "notes": "Faster rings.\nFewer surprises."}
+requests = []
+
+
+class Feed(http.server.BaseHTTPRequestHandler):
+    def do_GET(self):
+        requests.append(self.path)
+        body = json.dumps(FEED).encode()
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, *args):
+        pass
+
+
+def write_defaults():
+    # Onboarding done and no launch notice: only the update window may appear.
+    path = os.path.join(os.environ["XDG_CONFIG_HOME"], "kelvaro", "defaults.json")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    values = {"hasCompletedOnboarding": {"type": "bool", "value": True},
+              "showLaunchMessage": {"type": "bool", "value": False},
+              "telemetryNoticeShownBuild": {"type": "integer", "value": 1}}
+    with open(path, "w") as f:
+        json.dump({"version": 1, "values": values}, f)
+
+
+def main():
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Feed)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    feed_url = "http://127.0.0.1:%d/appcast.json" % server.server_address[1]
+    write_defaults()
+
+    client = Process([binary("kelvaro-test-client"), "--title", "Focus Keeper"], wait_ready=True)
+    keeper = find_window("Focus Keeper")
+    check(keeper, "the test client's window is mapped")
+    activate(keeper)
+    check(wait_until(lambda: active_window() == keeper), "the test client is the active window")
+
+    app = Process([binary("kelvaro")], env={"KELVARO_TEST": "1", "KELVARO_TEST_UPDATE_FEED_URL": feed_url,
+                                          "KELVARO_TEST_BUILD_NUMBER": "1"})
+    try:
+        # Qt adds the application's display name to the title on X11.
+        window = wait_until(lambda: next((w for w in client_list()
+                                          if window_title(w).startswith("Software Update")), 0), timeout=10)
+        check(window, "the update window appears at launch")
+        check(requests == ["/appcast.json"], "one feed request at launch (%r)" % requests)
+        if window:
+            geometry = run("xwininfo", "-id", hex(window)).stdout
+            w = re.search(r"Width: (\d+)", geometry)
+            h = re.search(r"Height: (\d+)", geometry)
+            check(w and h and (int(w.group(1)), int(h.group(1))) == (440, 280),
+                  "the window has its fixed size 440 x 280")
+            check(wait_until(lambda: active_window() == keeper, timeout=1.0) and active_window() == keeper,
+                  "the active window keeps the focus")
+            screenshot("update-at-launch")
+        check(app.alive(), "kelvaro keeps running")
+    finally:
+        app.stop()
+        client.stop()
+        server.shutdown()
+    finish()
+
+
+if __name__ == "__main__":
+    main()
