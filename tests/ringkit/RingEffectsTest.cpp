@@ -1,0 +1,324 @@
+#include "ringkit/RingEffects.h"
+#include "ringkit/RingMotion.h"
+#include "ringkit/RingShapes.h"
+#include "ringkit/WindowArcCard.h"
+
+#include "support/TestSupport.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+// Straightforward three box passes per direction with exact division and
+// repeated edge pixels: what the blur must come out as.
+QImage referenceBlur(const QImage& source, const std::array<int, 3>& radii)
+{
+    QImage img = source.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = img.width(), h = img.height();
+    const auto pass = [&](bool horizontal, int r) {
+        const QImage in = img.copy();
+        const int win = 2 * r + 1;
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                int sum[4] = {0, 0, 0, 0};
+                for (int k = -r; k <= r; ++k) {
+                    const int sx = horizontal ? std::clamp(x + k, 0, w - 1) : x;
+                    const int sy = horizontal ? y : std::clamp(y + k, 0, h - 1);
+                    const QRgb p = reinterpret_cast<const QRgb*>(in.constScanLine(sy))[sx];
+                    sum[0] += qAlpha(p);
+                    sum[1] += qRed(p);
+                    sum[2] += qGreen(p);
+                    sum[3] += qBlue(p);
+                }
+                reinterpret_cast<QRgb*>(img.scanLine(y))[x] = qRgba(sum[1] / win, sum[2] / win, sum[3] / win, sum[0] / win);
+            }
+        }
+    };
+    for (int r : radii)
+        pass(true, r);
+    for (int r : radii)
+        pass(false, r);
+    return img;
+}
+
+QImage noise(int w, int h, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    QImage img(w, h, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int a = int(rng.bounded(256));
+            row[x] = qRgba(int(rng.bounded(a + 1)), int(rng.bounded(a + 1)), int(rng.bounded(a + 1)), a);
+        }
+    }
+    return img;
+}
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            worst = std::max({worst, std::abs(qAlpha(pa[x]) - qAlpha(pb[x])), std::abs(qRed(pa[x]) - qRed(pb[x])),
+                              std::abs(qGreen(pa[x]) - qGreen(pb[x])), std::abs(qBlue(pa[x]) - qBlue(pb[x]))});
+        }
+    }
+    return worst;
+}
+}
+
+TEST(RingEffectsTest, BoxBlurMatchesThreeExactBoxPassesAndStaysPremultiplied)
+{
+    // sigma 0.8 -> radii {0, 0, 1}; 2.5 -> {2, 2, 2}; 6 -> {5, 5, 6}: an odd
+    // size, an image narrower than the window and padded rows (width 37).
+    struct Case {
+        int w, h;
+        double sigma;
+        std::array<int, 3> radii;
+    };
+    for (const Case& c : {Case {37, 23, 0.8, {0, 0, 1}}, Case {37, 23, 2.5, {2, 2, 2}}, Case {9, 40, 6.0, {5, 5, 6}}}) {
+        const QImage source = noise(c.w, c.h, quint32(c.w * 1000 + c.h));
+        QImage blurred = source;
+        RingEffects::boxBlur(blurred, c.sigma);
+        ASSERT_EQ(blurred.size(), source.size());
+        EXPECT_EQ(largestDifference(blurred, referenceBlur(source, c.radii)), 0) << "sigma " << c.sigma;
+        for (int y = 0; y < blurred.height(); ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(blurred.constScanLine(y));
+            for (int x = 0; x < blurred.width(); ++x) {
+                const QRgb p = row[x];
+                ASSERT_LE(std::max({qRed(p), qGreen(p), qBlue(p)}), qAlpha(p)) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(RingEffectsTest, BoxBlurKeepsFlatAreasAndSpreadsAnEdge)
+{
+    // An opaque half next to a transparent half: far from the edge nothing
+    // changes, across it alpha falls steadily, and a fully opaque colour
+    // stays exact (no drift from the reciprocal).
+    QImage img(120, 16, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.fillRect(QRect(0, 0, 60, 16), QColor(200, 40, 90));
+    }
+    RingEffects::boxBlur(img, 4.0);
+    const auto at = [&](int x) { return img.pixel(x, 8); };
+    EXPECT_EQ(at(5), qRgb(200, 40, 90));
+    EXPECT_EQ(qAlpha(at(115)), 0);
+    for (int x = 45; x < 75; ++x)
+        EXPECT_GE(qAlpha(at(x)), qAlpha(at(x + 1))) << x;
+    EXPECT_GT(qAlpha(at(60)), 80);
+    EXPECT_LT(qAlpha(at(60)), 175);
+
+    // Below half a pixel nothing is done at all.
+    QImage same = img.copy();
+    RingEffects::boxBlur(same, 0.4);
+    EXPECT_EQ(same, img);
+}
+
+namespace {
+QImage square(int side, QColor colour, double dpr = 1.0)
+{
+    QImage img(side, side, QImage::Format_ARGB32_Premultiplied);
+    img.fill(colour);
+    img.setDevicePixelRatio(dpr);
+    return img;
+}
+
+QImage clearCanvas(int side, double dpr)
+{
+    QImage img(int(side * dpr), int(side * dpr), QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::transparent);
+    return img;
+}
+}
+
+TEST(RingEffectsTest, BlurCacheReusesAHalfPointStepAndNeverServesAnotherImage)
+{
+    RingBlurCache cache;
+    const QImage red = square(40, Qt::red), blue = square(40, Qt::blue);
+    // Under half a point: the image itself.
+    EXPECT_EQ(cache.blurred(red, 0.2, false).cacheKey(), red.cacheKey());
+
+    const qint64 first = cache.blurred(red, 2.1, false).cacheKey();
+    EXPECT_EQ(cache.blurred(red, 2.2, false).cacheKey(), first); // the same step
+    EXPECT_NE(cache.blurred(red, 2.9, false).cacheKey(), first); // the next one
+    // Another image at the same blur is blurred afresh, not served stale.
+    const QImage& fromBlue = cache.blurred(blue, 2.9, false);
+    EXPECT_EQ(QColor(fromBlue.pixel(20, 20)), QColor(Qt::blue));
+}
+
+TEST(RingEffectsTest, PaddedBlurKeepsTheImagesSizeInPointsWhenReduced)
+{
+    // A 256-pixel icon drawn at 48 points: reduced to what is drawn, the blur
+    // and its margin stay the same in the icon's own points.
+    RingBlurCache full, reduced;
+    const QImage icon = square(256, QColor(200, 40, 90));
+    const QImage& a = full.blurred(icon, 4.0, true);
+    const QImage& b = reduced.blurred(icon, 4.0, true, 64);
+    EXPECT_NEAR(a.deviceIndependentSize().width(), 256.0 + 4 * 4.0, 1.0);
+    EXPECT_NEAR(b.deviceIndependentSize().width(), a.deviceIndependentSize().width(), 2.0);
+    EXPECT_LE(b.width(), 64 + 8);
+    // The margin is clear at its edge, the middle is the icon's colour.
+    EXPECT_EQ(qAlpha(b.pixel(0, b.height() / 2)), 0);
+    EXPECT_EQ(QColor(b.pixel(b.width() / 2, b.height() / 2)), QColor(200, 40, 90));
+}
+
+TEST(RingEffectsTest, BlurredLayerSoftensWithinTheContentAndItsSpread)
+{
+    for (double dpr : {1.0, 2.0}) {
+        QImage target = clearCanvas(300, dpr);
+        RingBlurLayer layer;
+        {
+            QPainter p(&target);
+            layer.draw(p, QRectF(100, 100, 100, 100), 6.0, dpr,
+                       [](QPainter& lp, double) { lp.fillRect(QRectF(120, 120, 60, 60), Qt::black); });
+        }
+        const auto alphaAt = [&](double x, double y) { return qAlpha(target.pixel(int(x * dpr), int(y * dpr))); };
+        EXPECT_GT(alphaAt(150, 150), 240) << dpr;       // the middle stays dark
+        EXPECT_GT(alphaAt(117, 150), 20) << dpr;        // spread beyond the edge
+        EXPECT_LT(alphaAt(121, 150), 200) << dpr;       // and the edge itself softened
+        EXPECT_EQ(alphaAt(20, 20), 0) << dpr;           // far outside: untouched
+        EXPECT_EQ(alphaAt(280, 150), 0) << dpr;
+    }
+    EXPECT_DOUBLE_EQ(RingBlurLayer::layerScale(16.0, 2.0), 0.25);
+    EXPECT_DOUBLE_EQ(RingBlurLayer::layerScale(1.5, 2.0), 0.5);
+    EXPECT_FALSE(RingBlurLayer::isWanted(1.0));
+    EXPECT_TRUE(RingBlurLayer::isWanted(1.2));
+}
+
+TEST(RingEffectsTest, BandedDrawingMatchesOneDraw)
+{
+    // A turned, scaled image tall enough to be split into bands lands on the
+    // same pixels as one draw: no seams, nothing lost at the bands' edges.
+    QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setBrush(QColor(30, 160, 90, 200));
+        p.drawEllipse(QRectF(10, 10, 280, 280));
+    }
+    for (double dpr : {1.0, 2.0}) {
+        QImage one = clearCanvas(400, dpr), banded = clearCanvas(400, dpr);
+        const auto draw = [&](QImage& target, bool inBands) {
+            QPainter p(&target);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.translate(200, 200);
+            p.rotate(7.5);
+            p.scale(0.93, 0.93);
+            p.translate(-200, -200);
+            if (inBands)
+                RingEffects::drawImageInBands(p, QRectF(50, 50, 300, 300), image);
+            else
+                p.drawImage(QRectF(50, 50, 300, 300), image);
+        };
+        draw(one, false);
+        draw(banded, true);
+        EXPECT_LE(largestDifference(one, banded), 1) << dpr;
+    }
+}
+
+TEST(RingEffectsTest, SpringingBandIsDrawnAtItsRadiiNowNotFromAStaleCache)
+{
+    TestSupport::SimEnvironment env;
+    AnimationEngine::shared().setFrameInterval(0.0);
+    const RingPalette palette;
+    RingBand band(RingMotion::bandInnerRadius(false, false), RingMotion::bandOuterRadius(false, false));
+    band.setRadii(RingMotion::settledInnerRadius, RingMotion::settledOuterRadius, RingAnimation::spring(0.48, 0.38));
+    const auto frame = [&](double dpr) {
+        QImage img = clearCanvas(420, dpr);
+        QPainter p(&img);
+        band.paint(p, QPointF(210, 210), palette);
+        return img;
+    };
+    const auto direct = [&](double dpr) {
+        // The radii the band stands at, in its half-device-pixel steps.
+        const double step = 0.5 / dpr;
+        QImage img = clearCanvas(420, dpr);
+        QPainter p(&img);
+        RingBand::paintDirect(p, QPointF(210, 210), std::round(band.innerRadius() / step) * step,
+                              std::round(band.outerRadius() / step) * step, palette);
+        return img;
+    };
+    for (double dpr : {1.0, 2.0}) {
+        for (int i = 0; i < 36; ++i) {
+            // Fast at first, then slowing down: every frame matches the
+            // radii of its moment, whether drawn directly or cached.
+            env.scheduler().advance(i < 12 ? 1.0 / 60.0 : 1.0 / 600.0);
+            ASSERT_TRUE(band.isAnimating());
+            EXPECT_LE(largestDifference(frame(dpr), direct(dpr)), 2) << "frame " << i << " dpr " << dpr;
+        }
+    }
+}
+
+namespace {
+// Pixels `b` covers, and how many of them differ from `a` by more than `tolerance`.
+std::pair<int, int> coveredAndOff(const QImage& a, const QImage& b, int tolerance)
+{
+    int covered = 0, off = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* pa = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* pb = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x) {
+            covered += qAlpha(pb[x]) > 0 ? 1 : 0;
+            off += std::max({std::abs(qAlpha(pa[x]) - qAlpha(pb[x])), std::abs(qRed(pa[x]) - qRed(pb[x])),
+                             std::abs(qGreen(pa[x]) - qGreen(pb[x])), std::abs(qBlue(pa[x]) - qBlue(pb[x]))})
+                    > tolerance
+                ? 1
+                : 0;
+        }
+    }
+    return {covered, off};
+}
+}
+
+TEST(RingEffectsTest, CachedCardSlabTurnedToANewAngleLooksLikeTheCardDrawnThere)
+{
+    const RingPalette palette;
+    const QPointF c(350, 350);
+    for (double dpr : {1.0, 2.0}) {
+        WindowArcCardCache cache;
+        WindowArcSegmentView card;
+        card.title = QStringLiteral("Quarterly report");
+        card.index = 2;
+        card.total = 5;
+        card.isSelected = true;
+        card.radialGapInner = 9.0;
+        const auto drawn = [&](double arcAngle, bool cached) {
+            card.arcCenterAngle = arcAngle;
+            QImage img = clearCanvas(700, dpr);
+            QPainter p(&img);
+            if (cached)
+                cache.paint(p, card, c, palette);
+            else
+                card.paint(p, c, palette);
+            return img;
+        };
+        // Where the slab was drawn it is copied as it is (a few edge pixels
+        // aside, where the curves are flattened a little differently);
+        // turned a third of the way round and more, only edge pixels differ
+        // from drawing the card there.
+        const auto [coveredHere, offHere] = coveredAndOff(drawn(0.4, true), drawn(0.4, false), 16);
+        EXPECT_GT(coveredHere, 2000 * dpr * dpr);
+        EXPECT_LE(offHere, coveredHere / 500) << dpr;
+        for (double angle : {1.3, 4.0}) {
+            const auto [covered, off] = coveredAndOff(drawn(angle, true), drawn(angle, false), 48);
+            EXPECT_NEAR(covered, coveredHere, coveredHere / 50) << "angle " << angle << " dpr " << dpr;
+            EXPECT_LT(off, covered / 50) << "angle " << angle << " dpr " << dpr;
+        }
+    }
+}
