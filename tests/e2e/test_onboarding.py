@@ -1,0 +1,240 @@
+"""A new user's first minutes: the first launch with no settings shows
+"Welcome to Kelvaro"; Return walks it page by page to "Start Using Kelvaro",
+which closes it and stores that onboarding is done, and Ctrl+Shift+A then
+opens the switcher. The next launch shows "Kelvaro is Now Running" hanging
+under the tray icon; a click elsewhere puts it away, and so does a click on
+its "Settings…", which opens the settings. "Kelvaro Help" in
+the tray menu opens the help window, and a second request raises the same
+window. Every wizard page, the notice and the help window are saved as
+screenshots in light and dark appearance and in Japanese, Georgian and
+German."""
+import json
+import os
+import re
+import time
+
+import kelvaro_e2e as k
+
+WELCOME = {"en": "Welcome to Kelvaro", "de": "Willkommen bei Kelvaro"}
+HELP = "Kelvaro Help"
+
+
+def defaults_path():
+    return os.path.join(os.environ["XDG_CONFIG_HOME"], "kelvaro", "defaults.json")
+
+
+def write_defaults(language=None, appearance="light", done=False):
+    """A settings file as a fresh install has it (nothing about onboarding),
+    plus the appearance, the language and no network checks."""
+    os.makedirs(os.path.dirname(defaults_path()), exist_ok=True)
+    values = {"updateChecksAutomatic": {"type": "bool", "value": False},
+              "telemetryEnabled": {"type": "bool", "value": False},
+              "appearance": {"type": "string", "value": appearance}}
+    if language:
+        values["appLanguage"] = {"type": "string", "value": language}
+    if done:
+        values["hasCompletedOnboarding"] = {"type": "bool", "value": True}
+    with open(defaults_path(), "w") as f:
+        json.dump({"version": 1, "values": values}, f)
+
+
+def stored(key):
+    try:
+        with open(defaults_path()) as f:
+            entry = json.load(f)["values"].get(key)
+    except (OSError, ValueError):
+        return None
+    return entry and entry.get("value")
+
+
+def geometry(wid):
+    out = k.run("xwininfo", "-id", str(wid)).stdout
+    value = lambda label: int(re.search(label + r":\s+(-?\d+)", out).group(1))
+    return value("Absolute upper-left X"), value("Absolute upper-left Y"), value("Width"), value("Height")
+
+
+def kelvaro_window(pid, min_width=300):
+    """The one mapped top-level window of this kelvaro that is not the tray icon and at
+    least `min_width` wide, newest last: (id, x, y, w, h) or None."""
+    found = None
+    for line in k.run("xwininfo", "-root", "-tree").stdout.splitlines():
+        m = re.search(r'(0x[0-9a-f]+) "([^"]*)": \("kelvaro" "kelvaro"\)\s+(\d+)x(\d+)', line)
+        if not m or int(m.group(3)) < min_width:
+            continue
+        wid = int(m.group(1), 16)
+        if "IsViewable" in k.run("xwininfo", "-id", hex(wid)).stdout and k.window_pid(wid) in (pid, None):
+            found = (wid,) + geometry(wid)
+    return found
+
+
+def kelvaro_windows(pid, min_width=300):
+    """Ids of this kelvaro's mapped windows at least `min_width` wide."""
+    found = []
+    for line in k.run("xwininfo", "-root", "-tree").stdout.splitlines():
+        m = re.search(r'(0x[0-9a-f]+) "([^"]*)": \("kelvaro" "kelvaro"\)\s+(\d+)x(\d+)', line)
+        if m and int(m.group(3)) >= min_width:
+            wid = int(m.group(1), 16)
+            if "IsViewable" in k.run("xwininfo", "-id", hex(wid)).stdout and k.window_pid(wid) in (pid, None):
+                found.append(wid)
+    return found
+
+
+def titled(title, timeout=10):
+    return k.find_window(title, timeout)
+
+
+def shoot(window, name):
+    x, y, w, h = geometry(window)
+    full = k.screenshot("onboarding-full")
+    out = os.path.join(k.ARTEFACTS, name + ".png")
+    k.run("convert", full, "-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage", out, timeout=20)
+    return out
+
+
+def ring_window():
+    for line in k.run("xwininfo", "-root", "-tree").stdout.splitlines():
+        m = re.search(r'(0x[0-9a-f]+) "Kelvaro App Switcher[^"]*": \("kelvaro" "kelvaro"\)', line)
+        if m and "IsViewable" in k.run("xwininfo", "-id", m.group(1)).stdout:
+            return int(m.group(1), 16)
+    return None
+
+
+def walk_wizard(app, tag, check_titles):
+    """Waits for the wizard, saves each page and presses Return through it.
+    True when the wizard closed after the last page."""
+    wizard = k.wait_until(lambda: kelvaro_window(app.pid, 500), timeout=15)
+    if not k.check(wizard is not None, "%s: the first-run wizard appears" % tag):
+        return False
+    wid = wizard[0]
+    if check_titles:
+        k.check(k.window_title(wid) == WELCOME["en"], "the wizard's window is titled \"Welcome to Kelvaro\" (%r)"
+                % k.window_title(wid))
+        k.check((wizard[3], wizard[4]) == (600, 648), "the wizard is 600 x 648 (%dx%d)" % (wizard[3], wizard[4]))
+    k.activate(wid)
+    for page in range(5):
+        time.sleep(0.8)  # the page's fade and, on the shortcut page, a beat of the key demo
+        shoot(wid, "wizard-%s-page%d" % (tag, page))
+        k.key("Return")
+    gone = lambda: "IsViewable" not in k.run("xwininfo", "-id", hex(wid)).stdout
+    closed = k.wait_until(gone, timeout=5)
+    return k.check(closed, "%s: Return on the last page (\"Start Using Kelvaro\") closes the wizard" % tag)
+
+
+def notice_and_help(tag, check_details):
+    """A later launch: the launch notice under the tray icon, then help."""
+    app = k.Process([k.binary("kelvaro")], name="kelvaro-" + tag)
+    try:
+        icon = k.wait_until(k.tray_icon, timeout=10)
+        notice = k.wait_until(lambda: next((w for w in [kelvaro_window(app.pid, 300)]
+                                            if w and k.window_title(w[0]) != HELP), None), timeout=12)
+        k.check(notice is not None, "%s: the launch notice appears" % tag)
+        if notice:
+            time.sleep(1.4)  # the key demo presses the modifiers
+            shoot(notice[0], "notice-%s" % tag)
+        icon = k.tray_icon()  # as the tray has it now (it may resize the icon once it shows)
+        if check_details and notice and icon:
+            _, ix, iy, iw, ih = icon
+            _, nx, ny, nw, nh = notice
+            k.check(nx <= ix + iw // 2 <= nx + nw, "the notice spans the tray icon's middle (icon %d..%d, notice %d..%d)"
+                    % (ix, ix + iw, nx, nx + nw))
+            k.check(abs(ny - (iy + ih + 2)) <= 3, "the notice hangs 2 points under the tray icon (icon bottom %d, notice top %d)"
+                    % (iy + ih, ny))
+            k.check(nx + nw <= 1280 - 8, "the notice stays inside the screen (right edge %d)" % (nx + nw))
+            # A click on the notice's own text leaves it up; one anywhere else,
+            # here on the desktop, puts it away.
+            k.run("xdotool", "mousemove", "--sync", str(nx + nw // 2), str(ny + 50), "click", "1")
+            time.sleep(0.6)
+            k.check("IsViewable" in k.run("xwininfo", "-id", hex(notice[0])).stdout,
+                    "a click inside the launch notice leaves it up")
+            k.run("xdotool", "mousemove", "--sync", "300", "700", "click", "1")
+            k.check(k.wait_until(lambda: "IsViewable" not in k.run("xwininfo", "-id", hex(notice[0])).stdout, timeout=5),
+                    "a click elsewhere puts the launch notice away")
+        elif notice:
+            # A click on "Settings…" (the notice's lower right) puts it away and opens the settings.
+            _, nx, ny, nw, nh = notice
+            k.run("xdotool", "mousemove", "--sync", str(nx + nw - 70), str(ny + nh - 26), "click", "1")
+            gone = lambda: "IsViewable" not in k.run("xwininfo", "-id", hex(notice[0])).stdout
+            k.check(k.wait_until(gone, timeout=5), "%s: a click on Settings… puts the launch notice away" % tag)
+            settings = k.wait_until(lambda: kelvaro_window(app.pid, 900), timeout=5)
+            k.check(settings, "%s: and opens the settings window" % tag)
+
+        # Help from the tray menu: the third item from the bottom.
+        before = set(kelvaro_windows(app.pid, 500))
+        k.check(k.open_tray_menu_item(3), "%s: the tray menu opens" % tag)
+        new = k.wait_until(lambda: [w for w in kelvaro_windows(app.pid, 500) if w not in before], timeout=10)
+        helpw = ((new[0],) + geometry(new[0])) if new else None
+        k.check(helpw is not None, "%s: the tray's help item opens the help window" % tag)
+        if helpw:
+            time.sleep(0.5)
+            shoot(helpw[0], "help-%s" % tag)
+        if check_details and helpw:
+            k.check(k.window_title(helpw[0]) == HELP, "the help window is titled \"Kelvaro Help\" (%r)" % k.window_title(helpw[0]))
+            # Something else in front, then a second request raises the same window.
+            client = k.Process([k.binary("kelvaro-test-client"), "--title", "In Front"], wait_ready=True)
+            try:
+                front = k.find_window("In Front")
+                k.activate(front)
+                k.wait_until(lambda: k.active_window() == front)
+                k.open_tray_menu_item(3)
+                k.check(k.wait_until(lambda: k.active_window() == helpw[0], timeout=5),
+                        "a second help request brings the same window to the front")
+                helps = [w for w in k.client_list() if k.window_title(w) == HELP]
+                k.check(helps == [helpw[0]], "there is still one help window (%s)" % helps)
+            finally:
+                client.stop()
+    finally:
+        app.stop()
+
+
+def accessibility_bus(on):
+    k.run("gdbus", "call", "--session", "-d", "org.a11y.Bus", "-o", "/org/a11y/bus", "-m",
+          "org.freedesktop.DBus.Properties.Set", "org.a11y.Status", "IsEnabled", "<%s>" % ("true" if on else "false"))
+
+
+def main():
+    # The main journey, in English and light appearance, with two programs
+    # running for the welcome page's ring.
+    write_defaults()
+    others = [k.Process(["xclock"]), k.Process(["xlogo"])]
+    k.find_window("xclock")
+    k.find_window("xlogo")
+    app = k.Process([k.binary("kelvaro")])
+    try:
+        if walk_wizard(app, "en-light", True):
+            k.check(k.wait_until(lambda: stored("hasCompletedOnboarding") is True, timeout=5),
+                    "finishing the wizard stores that onboarding is done")
+            k.check(k.wait_until(lambda: kelvaro_window(app.pid, 900), timeout=5),
+                    "finishing from the last page opens the settings window")
+            time.sleep(1.0)
+            k.key("ctrl+shift+a")
+            shown = k.wait_until(ring_window, timeout=5)
+            k.check(shown, "after the wizard, Ctrl+Shift+A opens the switcher")
+            if shown:
+                k.key("Escape")
+                k.wait_until(lambda: ring_window() is None, timeout=3)
+    finally:
+        app.stop()
+        for other in others:
+            other.stop()
+    notice_and_help("en-light", True)
+
+    # The same pages in dark appearance and in three more languages.
+    for language, appearance, tag in ((None, "dark", "en-dark"), ("ja", "light", "ja-light"),
+                                      ("ka", "dark", "ka-dark"), ("de", "light", "de-light")):
+        write_defaults(language, appearance)
+        # In German the accessibility bus starts off: the access page shows what is missing.
+        if language == "de":
+            accessibility_bus(False)
+        app = k.Process([k.binary("kelvaro")], name="kelvaro-" + tag)
+        try:
+            walk_wizard(app, tag, False)
+            k.wait_until(lambda: stored("hasCompletedOnboarding") is True, timeout=5)
+        finally:
+            app.stop()
+            accessibility_bus(True)
+        notice_and_help(tag, False)
+    k.finish()
+
+
+if __name__ == "__main__":
+    main()
