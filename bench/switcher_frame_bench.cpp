@@ -3,7 +3,8 @@
 // as the panel paints it, at device-pixel ratios 1 and 2:
 //  - at rest with the pointer still;
 //  - at rest with the pointer moving (the centre icon turns every frame);
-//  - the whole opening, frame by frame at 60 Hz until it settles (time per frame);
+//  - the whole opening, frame by frame at 60 Hz until it settles (time per frame),
+//    with nine applications and with three (a desktop with a few windows open);
 //  - the selection moving to the next application (time per frame while it animates);
 //  - a showing through to the first frame with the fan out, for an application
 //    with 3 and with 500 windows (the list, the model and the view's cards are
@@ -50,11 +51,11 @@ struct Stage {
     SimScreens* screens = &sim.screens();
     std::unique_ptr<CircularSwitcherWindow> window;
 
-    explicit Stage(int windows = 3)
+    explicit Stage(int windows = 3, int apps = 9)
     {
         screens->addScreen(QRectF(0, 0, 1920, 1080));
         screens->pointerLocation = QPointF(960, 540);
-        for (int i = 0; i < 9; ++i)
+        for (int i = 0; i < apps; ++i)
             desktop->addApp(i + 1, QStringLiteral("org.example.App%1").arg(i), QStringLiteral("Application %1").arg(i))
                 .icon
                 = appIcon(i);
@@ -118,7 +119,7 @@ void BM_SwitcherFramePointerMoving(benchmark::State& state)
 
 void BM_SwitcherOpeningPerFrame(benchmark::State& state)
 {
-    Stage stage;
+    Stage stage(3, int(state.range(1)));
     QImage img = target(double(state.range(0)));
     std::int64_t frames = 0;
     double worst = 0.0;
@@ -177,7 +178,7 @@ void BM_SwitcherShowingWithWindows(benchmark::State& state)
 
 BENCHMARK(BM_SwitcherFrameAtRest)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitcherFramePointerMoving)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SwitcherOpeningPerFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SwitcherOpeningPerFrame)->Args({ 1, 9 })->Args({ 2, 9 })->Args({ 1, 3 })->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitcherSelectionPerFrame)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SwitcherShowingWithWindows)->Arg(3)->Arg(500)->Unit(benchmark::kMillisecond);
 

@@ -257,8 +257,8 @@ void AppShortcutRingView::paintMoving(QPainter& p, double deviceScale)
                 s.paintWedge(lp, stageCenter, m_palette, sel > 0.5 ? 1.0 : 0.0);
             });
             // Its outline reaches a point beyond its path.
-            RingEffects::drawImageInRing(
-                p, box, layer, stageCenter, s.adjustedInnerRadius() - 2.0, s.adjustedOuterRadius() + 2.0);
+            RingEffects::drawImageInRing(p, box, layer, stageCenter, s.adjustedInnerRadius() - 2.0,
+                s.adjustedOuterRadius() + 2.0, s.baseStartAngle(), s.baseStartAngle() + s.fullSegmentAngle());
         }
 
         // The label: blurred on the segment curve, turned on the icon curve.

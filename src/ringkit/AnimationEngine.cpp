@@ -114,7 +114,7 @@ void AnimationEngine::tick()
         const bool owed = std::exchange(m_restOwed, false);
         if (pending || owed) {
             m_announcedLastTick = true;
-            Q_EMIT frame();
+            announceFrame();
         }
         stopTimer();
         return;
@@ -168,8 +168,29 @@ void AnimationEngine::tick()
     m_announcedLastTick = true;
     for (AnimatedValue* v : values)
         v->m_shown = v->value();
-    Q_EMIT frame();
+    announceFrame();
     sleepThroughIdleTicks(now);
+}
+
+bool AnimationEngine::runAfterFrame(const QObject* context, std::function<void()> task)
+{
+    if (!m_announcing)
+        return false;
+    m_afterFrame.emplace_back(context, std::move(task));
+    return true;
+}
+
+void AnimationEngine::announceFrame()
+{
+    m_announcing = true;
+    Q_EMIT frame();
+    m_announcing = false;
+    // What a task asks for from here on waits for a later turn.
+    const auto tasks = std::exchange(m_afterFrame, {});
+    for (const auto& [context, task] : tasks) {
+        if (context)
+            task();
+    }
 }
 
 void AnimationEngine::sleepThroughIdleTicks(double now)

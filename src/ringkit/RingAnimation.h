@@ -16,6 +16,9 @@
 #include "platform/Scheduler.h"
 
 #include <QObject>
+#include <QPointer>
+#include <functional>
+#include <utility>
 #include <vector>
 
 class DisplayPreferences;
@@ -170,6 +173,12 @@ public:
 
     // Runs one tick now (also what the timer calls).
     void tick();
+    // While the views handle a frame: runs `task` once all of them have
+    // (still within the tick, unless `context` is gone by then), and true.
+    // A panel puts the frame they asked for on screen there rather than on
+    // a later turn of the loop, which would wake the process once more.
+    // False at any other time, with nothing run.
+    bool runAfterFrame(const QObject* context, std::function<void()> task);
 
 Q_SIGNALS:
     // After a tick in which something moved visibly: a value moved by a
@@ -192,8 +201,12 @@ private:
     void ensureTimer();
     void stopTimer();
     void sleepThroughIdleTicks(double now);
+    // Emits frame(), then runs what the views left to its end.
+    void announceFrame();
 
     std::vector<AnimatedValue*> m_values;
+    bool m_announcing = false;
+    std::vector<std::pair<QPointer<const QObject>, std::function<void()>>> m_afterFrame;
     Scheduler::TimerId m_timer = 0; // the repeating frame timer
     Scheduler::TimerId m_firstTick = 0; // the tick posted when going from idle to running
     Scheduler::TimerId m_sleep = 0; // the wake-up at the next tick that announces something

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 // Drawing in bands of rows, clipped to what a ring can hold, and the
@@ -77,8 +78,71 @@ void RingEffects::drawImageInBands(QPainter& painter, const QRectF& target, cons
         painter, target, [&] { painter.drawImage(target, image); }, bandRows);
 }
 
-void RingEffects::drawImageInRing(
-    QPainter& painter, const QRectF& target, const QImage& image, QPointF centre, double inner, double outer)
+namespace {
+
+// The reach along rows of a sector of a ring, as the polygon of its outer
+// arc and its inner arc (device pixels), and the x extent of that polygon
+// within a band of rows.
+class SectorReach {
+public:
+    SectorReach(QPointF mid, double inner, double outer, double from, double to)
+    {
+        // Chords of at most a sixty-fourth of a turn lie within a pixel of
+        // the arcs they stand for (at radii of a few hundred pixels): the
+        // pad below covers that.
+        const int steps = std::clamp(int(std::ceil((to - from) / (2.0 * M_PI / 64.0))), 1, 64);
+        m_points.reserve(size_t(2 * steps + 2));
+        for (int k = 0; k <= steps; ++k) {
+            const double a = from + (to - from) * k / steps;
+            m_points.emplace_back(mid.x() + outer * std::cos(a), mid.y() + outer * std::sin(a));
+        }
+        for (int k = steps; k >= 0; --k) {
+            const double a = from + (to - from) * k / steps;
+            m_points.emplace_back(mid.x() + inner * std::cos(a), mid.y() + inner * std::sin(a));
+        }
+        m_sagitta = outer * (1.0 - std::cos((to - from) / steps / 2.0));
+    }
+    // The polygon's x extent between rows `top` and `bottom`, widened by
+    // `pad` pixels (and the arcs' sagitta) every way; false where it has none.
+    bool span(double top, double bottom, double pad, int& x0, int& x1) const
+    {
+        pad += m_sagitta;
+        top -= pad;
+        bottom += pad;
+        double lo = std::numeric_limits<double>::max(), hi = std::numeric_limits<double>::lowest();
+        const size_t n = m_points.size();
+        for (size_t i = 0; i < n; ++i) {
+            QPointF p = m_points[i], q = m_points[(i + 1) % n];
+            if ((p.y() < top && q.y() < top) || (p.y() > bottom && q.y() > bottom))
+                continue;
+            // The edge clipped to the band.
+            const auto clip = [&](QPointF& a, const QPointF& b) {
+                if (a.y() < top)
+                    a = QPointF(a.x() + (b.x() - a.x()) * (top - a.y()) / (b.y() - a.y()), top);
+                else if (a.y() > bottom)
+                    a = QPointF(a.x() + (b.x() - a.x()) * (bottom - a.y()) / (b.y() - a.y()), bottom);
+            };
+            clip(p, q);
+            clip(q, p);
+            lo = std::min({ lo, p.x(), q.x() });
+            hi = std::max({ hi, p.x(), q.x() });
+        }
+        if (lo > hi)
+            return false;
+        x0 = int(std::floor(lo - pad));
+        x1 = int(std::ceil(hi + pad));
+        return true;
+    }
+
+private:
+    std::vector<QPointF> m_points;
+    double m_sagitta = 0.0;
+};
+
+} // namespace
+
+void RingEffects::drawImageInRing(QPainter& painter, const QRectF& target, const QImage& image, QPointF centre,
+    double inner, double outer, double startAngle, double endAngle)
 {
     const QTransform world = painter.worldTransform();
     // Only a turn and an even scaling keep the ring round on the device.
@@ -98,9 +162,26 @@ void RingEffects::drawImageInRing(
     const int top = std::max(int(std::floor(device.top() * dpr)), int(std::floor(mid.y() - ro)));
     const int bottom = std::min(int(std::ceil(device.bottom() * dpr)), int(std::ceil(mid.y() + ro)));
     const int left = int(std::floor(device.left() * dpr)) - 1, right = int(std::ceil(device.right() * dpr)) + 1;
+    // The sector, turned as the painter turns (its turn keeps angles
+    // clockwise on the device, as a turn and an even scaling do).
+    std::optional<SectorReach> sector;
+    const double sweep = endAngle - startAngle;
+    if (sweep > 0.0 && sweep < 2.0 * M_PI) {
+        const double turn = std::atan2(world.m12(), world.m11());
+        sector.emplace(mid, ri, ro, startAngle + turn, endAngle + turn);
+    }
+    // The filter's spread beyond the sector's straight edges, in pixels.
+    const double sectorPad = spread * scale + 1.0;
     // Short bands follow the circles closely; each is a draw of its own.
     constexpr int kBandRows = 24;
     const auto drawIn = [&](int from, int to, int y, int end) {
+        if (sector) {
+            int s0 = 0, s1 = 0;
+            if (!sector->span(y, end, sectorPad, s0, s1))
+                return;
+            from = std::max(from, s0);
+            to = std::min(to, s1);
+        }
         if (from >= to)
             return;
         painter.save();

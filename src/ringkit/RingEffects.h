@@ -55,9 +55,14 @@ struct RingEffects {
     // each band is clipped to the ring, so a turned or scaled piece of it is
     // resampled only where it can hold something, not over its whole
     // square and hole. The ring is widened here by the filter's spread and
-    // the antialiasing at either edge: two pixels of the image.
-    static void drawImageInRing(
-        QPainter& painter, const QRectF& target, const QImage& image, QPointF centre, double inner, double outer);
+    // the antialiasing at either edge: two pixels of the image. With a
+    // sweep (`startAngle` to `endAngle`, radians, clockwise on the screen
+    // from the positive x axis), the image also holds nothing outside that
+    // sector of the ring: each band is clipped to the sector's reach along
+    // its rows as well, so a wedge resamples its own part of the ring, not
+    // the part its square shares with its neighbours.
+    static void drawImageInRing(QPainter& painter, const QRectF& target, const QImage& image, QPointF centre,
+        double inner, double outer, double startAngle = 0.0, double endAngle = 0.0);
     // `image`, whose pixels are 1 / `pixelsPerPoint` points, centred on
     // `centre`. Where the painter neither turns nor scales and the image has
     // the device's resolution, it is moved by under half a pixel onto whole

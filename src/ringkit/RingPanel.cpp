@@ -98,16 +98,20 @@ void RingPanel::updateContent(QWidget* content, const QRegion& area)
     if (std::exchange(panel->m_frostUnshown, false))
         wanted |= panel->frostArea();
     // Frames put straight onto the window: the areas asked for in one turn
-    // of the event loop make one frame, drawn at its end, as Qt would.
+    // of the event loop make one frame, drawn at its end, as Qt would; the
+    // areas the views ask for as an animation frame is announced, once
+    // every view has asked.
     if (panel->m_straightFrames && panel->straightContent()) {
         panel->m_straightPending |= wanted;
         if (!std::exchange(panel->m_straightPosted, true)) {
-            Scheduler::shared().postWhileAlive(panel, [panel] {
+            const auto draw = [panel] {
                 panel->m_straightPosted = false;
                 const QRegion area = std::exchange(panel->m_straightPending, QRegion());
                 if (!area.isEmpty() && panel->m_content && !panel->putFrameStraight(area))
                     panel->m_content->update(area);
-            });
+            };
+            if (!AnimationEngine::shared().runAfterFrame(panel, draw))
+                Scheduler::shared().postWhileAlive(panel, draw);
         }
         return;
     }

@@ -260,8 +260,8 @@ void SwitcherPainter::paintWedges(QPainter& p, const RingPalette& palette, doubl
         QRectF box;
         const QImage& layer = wedgeLook(i, quantized, deviceScale, palette, box);
         // Its outline reaches a point beyond its path.
-        RingEffects::drawImageInRing(
-            p, box, layer, c, seg.adjustedInnerRadius() - 2.0, seg.adjustedOuterRadius() + 2.0);
+        RingEffects::drawImageInRing(p, box, layer, c, seg.adjustedInnerRadius() - 2.0, seg.adjustedOuterRadius() + 2.0,
+            seg.baseStartAngle(), seg.baseStartAngle() + seg.fullSegmentAngle());
 
         // The icon: 48 points, 64 and grown by a tenth when selected, blurred
         // and turned back while the ring opens.

@@ -239,6 +239,33 @@ TEST_F(RingAnimationTest, EngineTicksAtTheFrameRateOnlyWhileAnimating)
     EXPECT_EQ(clock().pendingCount(), 0u);
 }
 
+TEST_F(RingAnimationTest, WorkLeftToAFrameRunsOnceEveryViewHasHandledItWithinTheTick)
+{
+    // A panel asks for its frame to be drawn once every view has asked for
+    // its area: the task runs after the last handler of the announcement and
+    // before the tick ends (nothing is posted for it), not for a context gone
+    // meanwhile, and only while a frame is announced.
+    AnimationEngine& engine = AnimationEngine::shared();
+    std::vector<int> order;
+    auto first = std::make_unique<QObject>(), second = std::make_unique<QObject>();
+    QObject gone;
+    auto* doomed = new QObject;
+    QObject::connect(&engine, &AnimationEngine::frame, &gone, [&] {
+        order.push_back(1);
+        EXPECT_TRUE(engine.runAfterFrame(first.get(), [&] { order.push_back(3); }));
+        EXPECT_TRUE(engine.runAfterFrame(doomed, [&] { order.push_back(99); }));
+        delete doomed;
+    });
+    QObject::connect(&engine, &AnimationEngine::frame, &gone, [&] { order.push_back(2); });
+    EXPECT_FALSE(engine.runAfterFrame(second.get(), [&] { order.push_back(98); }));
+    AnimatedValue a(0.0);
+    a.animateTo(1.0, RingAnimation::linear(0.1));
+    clock().runPending();
+    EXPECT_EQ(order, (std::vector<int> { 1, 2, 3 }));
+    EXPECT_EQ(clock().pendingCount(), 1u); // the frame timer alone
+    a.cancel();
+}
+
 TEST_F(RingAnimationTest, EngineAnnouncesOnlyFramesThatMoveSomethingVisibly)
 {
     // One unit in 1 s at 60 Hz with a tolerance of 0.04: a frame every

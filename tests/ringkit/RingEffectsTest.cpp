@@ -291,7 +291,9 @@ TEST(RingEffectsTest, BandedDrawingMatchesOneDraw)
     // A turned, scaled image tall enough to be split into bands lands on the
     // same pixels as one draw: no seams, nothing lost at the bands' edges.
     // Drawn clipped to the ring it holds (a wedge: half a ring, outlined),
-    // the bands leave out its hole and corners and still lose nothing of it.
+    // the bands leave out its hole and corners and still lose nothing of it;
+    // nor when they are also clipped to the wedge's half of the ring, turned
+    // with the painter.
     QImage image(300, 300, QImage::Format_ARGB32_Premultiplied), wedge = image;
     image.fill(Qt::transparent);
     wedge.fill(Qt::transparent);
@@ -314,7 +316,8 @@ TEST(RingEffectsTest, BandedDrawingMatchesOneDraw)
     }
     for (double dpr : { 1.0, 2.0 }) {
         QImage one = clearCanvas(400, dpr), banded = clearCanvas(400, dpr);
-        QImage wedgeOne = clearCanvas(400, dpr), wedgeInRing = clearCanvas(400, dpr);
+        QImage wedgeOne = clearCanvas(400, dpr), wedgeInRing = clearCanvas(400, dpr),
+               wedgeInSector = clearCanvas(400, dpr);
         const auto draw = [&](QImage& target, const QImage& source, int how) {
             QPainter p(&target);
             p.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -327,6 +330,9 @@ TEST(RingEffectsTest, BandedDrawingMatchesOneDraw)
                 RingEffects::drawImageInBands(p, at, source);
             else if (how == 2)
                 RingEffects::drawImageInRing(p, at, source, QPointF(200, 200), 60.0 - 3.0, 140.0 + 3.0);
+            else if (how == 3)
+                RingEffects::drawImageInRing(
+                    p, at, source, QPointF(200, 200), 60.0 - 3.0, 140.0 + 3.0, -M_PI / 2.0, M_PI / 2.0);
             else
                 p.drawImage(at, source);
         };
@@ -340,6 +346,8 @@ TEST(RingEffectsTest, BandedDrawingMatchesOneDraw)
         // an edge pixel by a few levels. A ring a pixel too tight cuts its
         // outline by several times that.
         EXPECT_LE(largestDifference(wedgeOne, wedgeInRing), 16) << dpr;
+        draw(wedgeInSector, wedge, 3);
+        EXPECT_LE(largestDifference(wedgeOne, wedgeInSector), 16) << dpr;
     }
 }
 
