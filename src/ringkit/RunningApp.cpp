@@ -119,8 +119,8 @@ QImage RunningApp::tileImage(const Tile& tile, double side)
     // full ring and of a launcher group; main thread only, as all drawing of
     // the rings.
     static QCache<QString, QImage> kept(2 * 1024);
-    const QString key = tile.letters + u'|' + QString::number(tile.hue) + u'|' + QString::number(pixels) + u'|'
-        + font.key();
+    const QString key
+        = tile.letters + u'|' + QString::number(tile.hue) + u'|' + QString::number(pixels) + u'|' + font.key();
     if (const QImage* hit = kept.object(key))
         return *hit;
     QImage out(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
