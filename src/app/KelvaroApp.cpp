@@ -10,6 +10,7 @@
 #include "core/Hotkey.h"
 #include "core/SymbolIcons.h"
 #include "onboarding/LaunchPopover.h"
+#include "platform/FreedMemory.h"
 #include "platform/KeyboardLayout.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
@@ -334,6 +335,8 @@ int KelvaroApp::main(int argc, char** argv, const std::function<void(Platform&)>
     // settings, a presence answer, one read from the keyring): no core dump
     // and no debugger of the same user can reach this process's memory.
     SecretText::protectProcess();
+    // Before Qt starts its threads, so that idle memory goes back whole.
+    FreedMemory::useOneHeap();
     // The main thread runs Qt's own event loop, not GLib's default context.
     // The accessibility library attaches its connections to applications to
     // that context, and its calls run on the accessibility thread: were the

@@ -66,4 +66,11 @@ void FreedMemory::release()
 #endif
 }
 
+void FreedMemory::useOneHeap()
+{
+#if defined(__GLIBC__)
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 int FreedMemory::releaseCount() { return g_releases; }

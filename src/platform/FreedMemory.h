@@ -11,6 +11,15 @@ namespace FreedMemory {
 // pages touched again afterwards are faulted back in, so this belongs where
 // nothing is about to be drawn).
 void release();
+// Has every thread allocate from the one heap release() trims whole. Called
+// at start, before any other thread runs. Each other thread would otherwise
+// get a heap of its own, and the free memory at such a heap's end is never
+// handed back by release(): Qt's display thread reads the replies to the
+// desktop's pictures a showing asks for (a few megabytes without a
+// compositor), and the main thread frees them into that thread's heap. The
+// threads allocate little and seldom at once, and small blocks come from
+// each thread's own cache without a lock, so sharing costs next to nothing.
+void useOneHeap();
 // How many times release() ran in this process (for checks).
 int releaseCount();
 }

@@ -110,6 +110,19 @@ QImage RunningApp::tileImage(const Tile& tile, double side)
     const int pixels = pixelsFor(side);
     if (pixels <= 0)
         return {};
+    QFont font = qGuiApp ? QGuiApplication::font() : QFont();
+    // Every showing of the switcher asks again for the tiles of the same
+    // applications. The same tile comes back as the same image: what is kept
+    // by an image's identity (its icon, that icon's scaled renders) is then
+    // found again, instead of a new copy of each piling up with every
+    // showing until those caches overflow. Costed in KiB: the tiles of a
+    // full ring and of a launcher group; main thread only, as all drawing of
+    // the rings.
+    static QCache<QString, QImage> kept(2 * 1024);
+    const QString key
+        = tile.letters + u'|' + QString::number(tile.hue) + u'|' + QString::number(pixels) + u'|' + font.key();
+    if (const QImage* hit = kept.object(key))
+        return *hit;
     QImage out(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
     out.fill(Qt::transparent);
     QPainter painter(&out);
@@ -119,7 +132,6 @@ QImage RunningApp::tileImage(const Tile& tile, double side)
     const QRectF box(pixels * 0.08, pixels * 0.08, pixels * 0.84, pixels * 0.84);
     painter.drawRoundedRect(box, pixels * 0.2, pixels * 0.2);
     if (!tile.letters.isEmpty()) {
-        QFont font = qGuiApp ? QGuiApplication::font() : QFont();
         font.setPixelSize(std::max(1, int(pixels * (tile.letters.size() > 1 ? 0.4 : 0.5))));
         font.setWeight(QFont::DemiBold);
         painter.setFont(font);
@@ -128,6 +140,7 @@ QImage RunningApp::tileImage(const Tile& tile, double side)
     }
     painter.end();
     out.setDevicePixelRatio(2.0);
+    kept.insert(key, new QImage(out), std::max<qsizetype>(1, out.sizeInBytes() / 1024));
     return out;
 }
 

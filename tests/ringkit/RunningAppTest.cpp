@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 
 #include "ringkit/RunningApp.h"
@@ -48,4 +50,28 @@ TEST(RunningAppTest, NoTwoTilesOfOneRingLookAlike)
     // Alone, an application keeps the tile it has everywhere.
     EXPECT_EQ(RunningApp::placeholderIcons({ QStringLiteral("XClock") }, 64).first(),
         RunningApp::placeholderIcon(QStringLiteral("XClock"), 64));
+}
+
+// A ring shown again asks for its tiles again: they must come back as the
+// same images, or everything kept by an image's identity (the ring's icons
+// and their renders) would gain a copy at every showing.
+TEST(RunningAppTest, TheSameTileComesBackAsTheSameImage)
+{
+    const QStringList names { QStringLiteral("XClock"), QStringLiteral("XCalc"), QStringLiteral("xterm") };
+    const QList<QImage> first = RunningApp::placeholderIcons(names, 64);
+    const QList<QImage> again = RunningApp::placeholderIcons(names, 64);
+    ASSERT_EQ(again.size(), first.size());
+    for (qsizetype i = 0; i < first.size(); ++i)
+        EXPECT_EQ(again[i].cacheKey(), first[i].cacheKey()) << names[i].toStdString();
+    EXPECT_NE(RunningApp::placeholderIcon(names[0], 32).cacheKey(), first[0].cacheKey());
+    // Another interface font (another language's) draws the letters anew.
+    const QFont before = QGuiApplication::font();
+    QFont other = before;
+    other.setFamily(before.family() == QStringLiteral("DejaVu Serif") ? QStringLiteral("DejaVu Sans")
+                                                                      : QStringLiteral("DejaVu Serif"));
+    QGuiApplication::setFont(other);
+    const QImage redrawn = RunningApp::placeholderIcon(names[0], 64);
+    QGuiApplication::setFont(before);
+    EXPECT_NE(redrawn.cacheKey(), first[0].cacheKey());
+    EXPECT_EQ(RunningApp::placeholderIcon(names[0], 64).cacheKey(), first[0].cacheKey());
 }
