@@ -211,7 +211,7 @@ void RingPanel::paintBackdrop(QPainter& painter, const QRegion& area) const
         for (int y = r.top(); y <= r.bottom(); y += kBandRows) {
             const QRect piece(r.left(), y, r.width(), std::min(kBandRows, r.bottom() + 1 - y));
             const QRectF source(piece.left() * sx, piece.top() * sy, piece.width() * sx, piece.height() * sy);
-            painter.drawPixmap(QRectF(piece), m_backdrop, source);
+            painter.drawImage(QRectF(piece), m_backdrop, source);
         }
     }
     painter.restore();

@@ -24,7 +24,7 @@
 // Frames are global screen rectangles with y growing upward (the rings'
 // convention), converted to Qt's coordinates with the screens port.
 
-#include <QPixmap>
+#include <QImage>
 #include <QPointer>
 #include <QRectF>
 #include <QWidget>
@@ -178,7 +178,7 @@ private:
     QPointer<QWidget> m_content;
     // Without a compositor, what lay behind the window when it was mapped:
     // the window's background.
-    QPixmap m_backdrop;
+    QImage m_backdrop;
     // With one, the read of that picture under way (taken when the frost is
     // made, off the key path), or 0.
     quint64 m_screenRead = 0;

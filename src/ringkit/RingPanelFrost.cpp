@@ -148,8 +148,22 @@ void RingPanel::captureBackdropIfNeeded(bool composited)
         return;
     }
     m_frostAt = windowInFrame().topLeft();
-    const QRect area = geometry().translated(-screen->geometry().topLeft());
-    m_backdrop = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    const QPoint origin = screen->geometry().topLeft();
+    const QRect area = geometry().translated(-origin);
+    // Read from the root window in one round trip and kept as the server
+    // sent it, where the screen's pixels are Qt's RGB32; through Qt's copy
+    // of the screen (two more round trips, a pixmap made on the server and
+    // the pixels copied once more) where they are not.
+    m_backdrop = m_hints.takeScreenArea(
+        m_hints.readScreenArea(QRect(origin + area.topLeft() * m_frostRatio, area.size() * m_frostRatio)));
+    if (!m_backdrop.isNull()) {
+        // Opaque (a part off the root window aside, which is never seen):
+        // painted as the copy Qt makes would be.
+        m_backdrop.reinterpretAsFormat(QImage::Format_RGB32);
+        m_backdrop.setDevicePixelRatio(m_frostRatio);
+    } else {
+        m_backdrop = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height()).toImage();
+    }
     m_frostRatio = m_backdrop.devicePixelRatio();
     m_frostPending = !m_backdrop.isNull();
     LatencyTrace::mark("panel backdrop captured");
@@ -167,7 +181,7 @@ QRect RingPanel::glassInFrame() const
 
 void RingPanel::dropBackdrop()
 {
-    m_backdrop = QPixmap();
+    m_backdrop = QImage();
     // A read asked for is taken even when no longer wanted: its reply would
     // be kept for ever.
     if (const quint64 read = std::exchange(m_screenRead, 0))
@@ -183,7 +197,7 @@ void RingPanel::frostBackdrop()
         return;
     m_frostPending = false;
     const quint64 read = std::exchange(m_screenRead, 0);
-    QImage image = read ? m_hints.takeScreenArea(read) : m_backdrop.toImage();
+    QImage image = read ? m_hints.takeScreenArea(read) : m_backdrop;
     // On this thread alone: Qt's smooth scaling and large conversions run
     // on its thread pool, which a showing keeps clear of. A wide blur loses
     // nothing at an eighth of the resolution: block averages, blurred, then

@@ -135,6 +135,37 @@ TEST_F(FrostFixture, UnderACompositorTheCopyIsReadBeforeMappingAndFrostsOnlyTheG
     EXPECT_EQ(mostAlphaOnCircle(rendered(content), 65.0), 0);
 }
 
+TEST_F(FrostFixture, WithoutACompositorTheWindowCoversItsFrameOverTheScreenReadBeforeMapping)
+{
+    hints.compositor = false;
+    GlassContent* content = nullptr;
+    const auto panel = showPanel(content);
+    // The whole frame, read once before the first frame: the window's background.
+    EXPECT_EQ(panel->geometry(), QRect(100, 100, 300, 300));
+    ASSERT_EQ(hints.screenReads.size(), 1);
+    EXPECT_EQ(hints.screenReads.first(), QRect(100, 100, 300, 300));
+    ASSERT_TRUE(panel->paintsCapturedBackdrop());
+    QImage window(panel->size(), QImage::Format_ARGB32_Premultiplied);
+    window.fill(Qt::transparent);
+    panel->render(&window, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    // In its place and opaque: the desktop's edge (x = 250) at 150 in the window.
+    EXPECT_EQ(window.pixel(149, 20), qRgb(0, 0, 0));
+    EXPECT_EQ(window.pixel(150, 20), qRgb(255, 255, 255));
+    EXPECT_EQ(window.pixel(0, 299), qRgb(0, 0, 0));
+    EXPECT_EQ(window.pixel(299, 0), qRgb(255, 255, 255));
+
+    // The frost is made of the same copy.
+    paintFirstFrame(*panel);
+    const QImage frame = rendered(content);
+    EXPECT_EQ(qAlpha(frame.pixel(150 - 80, 150)), 255);
+    EXPECT_LT(qGray(frame.pixel(150 - 80, 150)), 40);
+    EXPECT_GT(qGray(frame.pixel(150 + 80, 150)), 215);
+    EXPECT_EQ(hints.screenReads.size(), 1);
+
+    panel->orderOut();
+    EXPECT_FALSE(panel->paintsCapturedBackdrop());
+}
+
 TEST_F(FrostFixture, NothingIsReadForOpaqueGlassOrWithoutAWindowSystem)
 {
     env.sim().displayPreferences().setReduceTransparency(true);

@@ -323,6 +323,18 @@ public:
             return {};
         QImage image;
         const int w = m_read.width(), h = m_read.height();
+        if (xcb_get_image_data_length(reply) >= w * h * 4 && m_read == m_area) {
+            // All of it on the root window: the reply's pixels are the
+            // image's, made opaque where they lie. A copy into fresh memory
+            // would cost more than the read itself (every page of it
+            // faulted in) on the way to a first frame painted over it.
+            auto* data = reinterpret_cast<quint32*>(xcb_get_image_data(reply));
+            for (qsizetype i = 0, n = qsizetype(w) * h; i < n; ++i)
+                data[i] |= 0xFF000000u; // the root's pixels carry no alpha
+            return QImage(
+                reinterpret_cast<uchar*>(data), w, h, w * 4, QImage::Format_ARGB32_Premultiplied,
+                [](void* read) { std::free(read); }, reply);
+        }
         if (xcb_get_image_data_length(reply) >= w * h * 4) {
             image = QImage(m_area.size(), QImage::Format_ARGB32_Premultiplied);
             if (m_read != m_area)
