@@ -91,7 +91,7 @@ public:
         // the arcs they stand for (at radii of a few hundred pixels): the
         // pad below covers that.
         const int steps = std::clamp(int(std::ceil((to - from) / (2.0 * M_PI / 64.0))), 1, 64);
-        m_points.reserve(size_t(2 * steps + 2));
+        m_points.reserve(2 * size_t(steps) + 2);
         for (int k = 0; k <= steps; ++k) {
             const double a = from + (to - from) * k / steps;
             m_points.emplace_back(mid.x() + outer * std::cos(a), mid.y() + outer * std::sin(a));
