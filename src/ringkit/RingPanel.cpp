@@ -164,16 +164,27 @@ bool RingPanel::putFrameStraight(const QRegion& area)
     pixels &= frame->rect();
     if (pixels.isEmpty())
         return true;
+    // Drawn within one rectangle where the area fills most of it (a round
+    // ring's disc): every draw is then clipped to a rectangle, where the
+    // raster engine clips each of a frame's hundred draws anew to a region
+    // of dozens. Only the area is put on the window.
+    QRegion drawn = pixels;
+    if (pixels.rectCount() > 1) {
+        const QRect bounds = pixels.boundingRect();
+        qint64 inside = 0;
+        for (const QRect& r : pixels)
+            inside += qint64(r.width()) * r.height();
+        if (qint64(bounds.width()) * bounds.height() * 3 <= inside * 4)
+            drawn = bounds;
+    }
     // Cleared to transparent in whole device pixels, as Qt clears its buffer.
-    for (const QRect& r : pixels) {
+    for (const QRect& r : drawn) {
         for (int y = r.top(); y <= r.bottom(); ++y)
             std::memset(frame->scanLine(y) + qsizetype(r.left()) * 4, 0, size_t(r.width()) * 4);
     }
     frame->setDevicePixelRatio(dpr);
-    // Clipped as Qt clips a widget's paint: drawing that splits itself by
-    // the clip's rectangles does so here too.
     QPaintEngine* engine = frame->paintEngine();
-    engine->setSystemClip(pixels);
+    engine->setSystemClip(drawn);
     {
         QPainter painter(frame);
         if (paintsCapturedBackdrop())
