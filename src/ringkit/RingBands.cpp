@@ -19,6 +19,23 @@ int clipRectCount(const QPainter& painter)
     return engine ? int(engine->systemClip().rectCount()) : 0;
 }
 
+// Reads the image once from top to bottom, a cache line at a time. A turned
+// or scaled draw fetches its pixels along slanted rows, which the processor
+// cannot foresee: an image left in memory while the process slept would be
+// fetched a line at a time at memory's latency. Read in order, the lines
+// stream in ahead of use and the draw finds them in the cache.
+void readAhead(const QImage& image)
+{
+    const uchar* bits = image.constBits();
+    const qsizetype bytes = image.sizeInBytes();
+    unsigned sum = 0;
+    for (qsizetype k = 0; k < bytes; k += 64)
+        sum += bits[k];
+    // Kept, so that the reads are made (a prefetch hint alone is dropped
+    // once the processor has a few dozen lines on their way).
+    asm volatile("" : : "r"(sum));
+}
+
 } // namespace
 
 int RingEffects::clipRectsPerRow(const QPainter& painter)
@@ -61,6 +78,7 @@ void RingEffects::drawImageInBands(QPainter& painter, const QRectF& target, cons
         painter.restore();
         return;
     }
+    readAhead(image);
     if (hasClearEdge(image)) {
         // The filter already fades the image out over its clear edge, so the
         // outline needs no antialiasing: one span a row, and bands of fewer
@@ -152,6 +170,7 @@ void RingEffects::drawImageInRing(QPainter& painter, const QRectF& target, const
         drawImageInBands(painter, target, image);
         return;
     }
+    readAhead(image);
     const double dpr = painter.device() ? std::max(0.25, painter.device()->devicePixelRatioF()) : 1.0;
     const double scale = std::sqrt(std::abs(world.determinant())) * dpr;
     const QPointF mid = world.map(centre) * dpr;
