@@ -45,6 +45,8 @@ void AnimationEngine::setFrameInterval(double seconds)
 
 void AnimationEngine::add(AnimatedValue* value)
 {
+    // A new motion: its first frame comes on the next tick.
+    m_holdUntil = -1.0;
     if (std::find(m_values.begin(), m_values.end(), value) == m_values.end())
         m_values.push_back(value);
     ensureTimer();
@@ -203,11 +205,16 @@ void AnimationEngine::sleepThroughIdleTicks(double now)
     if (m_timer == 0 || m_framePending || m_values.empty() || m_timerScheduler != &Scheduler::shared())
         return;
     const double interval = frameInterval();
+    // The ticks before a hold ends announce nothing (a value coming to rest
+    // among them still wakes the engine).
+    const int held = m_holdUntil > now ? int(std::ceil((m_holdUntil - now) / interval - 1e-6)) : 0;
     int due = 1;
     for (; due <= kMostTicksSlept; ++due) {
         const double t = now + due * interval;
-        const bool wakes = std::any_of(m_values.begin(), m_values.end(),
-            [t](const AnimatedValue* v) { return !v->isAnimatingAt(t) || v->showsAStep(v->valueAt(t)); });
+        const bool shows = due >= held;
+        const bool wakes = std::any_of(m_values.begin(), m_values.end(), [t, shows](const AnimatedValue* v) {
+            return !v->isAnimatingAt(t) || (shows && v->showsAStep(v->valueAt(t)));
+        });
         if (wakes)
             break;
     }
@@ -245,4 +252,9 @@ void BlurredFramePacer::painted(double blurPoints)
 {
     m_blurredAt = blurPoints >= pacedBlur ? schedulerNow() : -1.0;
     m_blur = blurPoints;
+    // The ticks this frame's successors are deferred past are slept through.
+    if (m_blurredAt >= 0.0 && AnimationEngine::shared().isTicking()) {
+        const double refreshes = m_leaving && blurPoints >= leavingBlur ? 2.5 : 1.5;
+        AnimationEngine::shared().holdTicks(m_blurredAt + refreshes * AnimationEngine::shared().frameInterval());
+    }
 }

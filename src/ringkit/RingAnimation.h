@@ -179,6 +179,11 @@ public:
     // a later turn of the loop, which would wake the process once more.
     // False at any other time, with nothing run.
     bool runAfterFrame(const QObject* context, std::function<void()> task);
+    // No frame is wanted before `until` (the scheduler's time): the ticks
+    // before it are slept through rather than announced and turned down
+    // one by one, each waking the process for nothing. A value coming to
+    // rest still wakes the engine; a new motion lifts the hold.
+    void holdTicks(double until) { m_holdUntil = std::max(m_holdUntil, until); }
 
 Q_SIGNALS:
     // After a tick in which something moved visibly: a value moved by a
@@ -217,6 +222,7 @@ private:
     double m_frameInterval = 0.0;
     bool m_announcedLastTick = false;
     bool m_framePending = false; // a frame left to this tick by the last
+    double m_holdUntil = -1.0; // no frame wanted before this time
 };
 
 // Frames of a ring blurred by more than a point come every other display

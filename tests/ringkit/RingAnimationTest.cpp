@@ -442,6 +442,47 @@ TEST_F(RingAnimationTest, BlurredFramesComeEveryOtherRefreshLeavingOnesEveryThir
     EXPECT_FALSE(pacer.defers(12.0));
 }
 
+TEST_F(RingAnimationTest, TheRefreshesABlurredRingPassesOverAreSleptThrough)
+{
+    // A ring leaving blurred paints every third refresh: the two between
+    // wake nothing, and a new motion is ticked on the next turn of the loop.
+    prefs->setFrameRate(60.0);
+    AnimationEngine& engine = AnimationEngine::shared();
+    AnimatedValue ring(1.0);
+    BlurredFramePacer pacer;
+    pacer.restart(true);
+    std::vector<double> painted;
+    int passedOver = 0;
+    const QMetaObject::Connection c = QObject::connect(&engine, &AnimationEngine::frame, [&] {
+        if (pacer.defers(12.0)) {
+            ++passedOver;
+            return;
+        }
+        pacer.painted(12.0);
+        painted.push_back(clock().now());
+    });
+    const std::size_t ranBefore = clock().ranCount();
+    ring.animateTo(0.0, RingAnimation::linear(0.3));
+    clock().advance(0.25);
+    EXPECT_EQ(passedOver, 0);
+    ASSERT_GE(painted.size(), 5u);
+    for (size_t i = 1; i < painted.size(); ++i)
+        EXPECT_NEAR(painted[i] - painted[i - 1], 3.0 / 60.0, 0.5 / 60.0) << i;
+    EXPECT_LE(clock().ranCount() - ranBefore, painted.size() + 2);
+
+    // Held right after a frame, the engine still ticks a new motion at once.
+    AnimatedValue fresh(0.0);
+    const std::size_t before = painted.size();
+    pacer.restart();
+    fresh.animateTo(1.0, RingAnimation::linear(0.5));
+    clock().runPending();
+    EXPECT_EQ(painted.size(), before + 1);
+    QObject::disconnect(c);
+    ring.setValue(0.0);
+    fresh.setValue(1.0);
+    clock().advance(0.1);
+}
+
 TEST_F(RingAnimationTest, MotionFromRestShowsAFrameOfProgressOnItsFirstFrame)
 {
     prefs->setFrameRate(60.0);
