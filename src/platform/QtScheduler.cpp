@@ -2,17 +2,12 @@
 
 #include "platform/Platform.h"
 
-#include <QTimer>
+#include <QTimerEvent>
 #include <cmath>
-#include <mutex>
 
 QtScheduler::QtScheduler() { m_clock.start(); }
 
-QtScheduler::~QtScheduler()
-{
-    for (auto& [id, timer] : m_timers)
-        delete timer;
-}
+QtScheduler::~QtScheduler() = default; // Qt stops an object's timers with it
 
 double QtScheduler::now() const { return double(m_clock.nsecsElapsed()) / 1e9; }
 
@@ -27,34 +22,39 @@ Scheduler::TimerId QtScheduler::repeating(double seconds, Task task) { return st
 Scheduler::TimerId QtScheduler::start(double seconds, Task task, bool repeat)
 {
     const TimerId id = m_nextId++;
-    auto* timer = new QTimer(this);
-    timer->setSingleShot(!repeat);
-    timer->setTimerType(Qt::PreciseTimer);
     const double ms = std::isfinite(seconds) ? std::max(0.0, seconds * 1000.0) : 0.0;
-    timer->setInterval(int(std::min(ms, 2.0e9)));
-    m_timers.emplace(id, timer);
-    QObject::connect(timer, &QTimer::timeout, this, [this, id, repeat, task = std::move(task)]() {
-        if (!repeat) {
-            auto it = m_timers.find(id);
-            if (it == m_timers.end())
-                return;
-            it->second->deleteLater();
-            m_timers.erase(it);
-        }
-        task();
-    });
-    timer->start();
+    const int qtId = startTimer(int(std::min(ms, 2.0e9)), Qt::PreciseTimer);
+    if (qtId == 0)
+        return id; // no timer to be had: the task never runs, as a cancelled one
+    m_qtTimers.emplace(id, qtId);
+    m_entries.emplace(qtId, Entry { id, repeat, std::make_shared<Task>(std::move(task)) });
     return id;
+}
+
+void QtScheduler::timerEvent(QTimerEvent* event)
+{
+    const auto it = m_entries.find(event->timerId());
+    if (it == m_entries.end()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    const std::shared_ptr<Task> task = it->second.task;
+    if (!it->second.repeat) {
+        killTimer(it->first);
+        m_qtTimers.erase(it->second.id);
+        m_entries.erase(it);
+    }
+    (*task)();
 }
 
 void QtScheduler::cancel(TimerId id)
 {
-    auto it = m_timers.find(id);
-    if (it == m_timers.end())
+    const auto it = m_qtTimers.find(id);
+    if (it == m_qtTimers.end())
         return;
-    it->second->stop();
-    it->second->deleteLater();
-    m_timers.erase(it);
+    killTimer(it->second);
+    m_entries.erase(it->second);
+    m_qtTimers.erase(it);
 }
 
 Scheduler& Scheduler::shared() { return Platform::installed().scheduler(); }
