@@ -243,9 +243,14 @@ bool BlurredFramePacer::defers(double blurPoints) const
 {
     if (blurPoints < pacedBlur || m_blurredAt < 0.0 || !AnimationEngine::shared().isTicking())
         return false;
+    return schedulerNow() - m_blurredAt < spacing(std::min(blurPoints, m_blur));
+}
+
+double BlurredFramePacer::spacing(double blurPoints) const
+{
     // Half a refresh of slack: a tick may come a little early.
-    const double refreshes = m_leaving && std::min(blurPoints, m_blur) >= leavingBlur ? 2.5 : 1.5;
-    return schedulerNow() - m_blurredAt < refreshes * AnimationEngine::shared().frameInterval();
+    const double refreshes = m_leaving && blurPoints >= leavingBlur ? 2.5 : 1.5;
+    return refreshes * AnimationEngine::shared().frameInterval();
 }
 
 void BlurredFramePacer::painted(double blurPoints)
@@ -253,8 +258,6 @@ void BlurredFramePacer::painted(double blurPoints)
     m_blurredAt = blurPoints >= pacedBlur ? schedulerNow() : -1.0;
     m_blur = blurPoints;
     // The ticks this frame's successors are deferred past are slept through.
-    if (m_blurredAt >= 0.0 && AnimationEngine::shared().isTicking()) {
-        const double refreshes = m_leaving && blurPoints >= leavingBlur ? 2.5 : 1.5;
-        AnimationEngine::shared().holdTicks(m_blurredAt + refreshes * AnimationEngine::shared().frameInterval());
-    }
+    if (m_blurredAt >= 0.0 && AnimationEngine::shared().isTicking())
+        AnimationEngine::shared().holdTicks(m_blurredAt + spacing(blurPoints));
 }

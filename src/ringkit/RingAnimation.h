@@ -250,6 +250,8 @@ public:
     }
 
 private:
+    // How long after a frame of `blurPoints` of blur the next one waits.
+    double spacing(double blurPoints) const;
     double m_blurredAt = -1.0;
     double m_blur = 0.0;
     bool m_leaving = false;
