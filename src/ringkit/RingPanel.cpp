@@ -73,12 +73,14 @@ void RingPanel::updateContent(QWidget* content, const QRegion& area)
     // beyond it is painted.
     if (panel->m_compact && !QRect(-content->pos(), panel->size()).contains(area.boundingRect()))
         panel->growToFrame();
-    // The exposure of a window just shown has painted a frame: a frame asked
-    // for before the display's next refresh is left to the next one, or to
-    // a refresh later if no frame is asked for by then.
-    if (panel->m_exposedAt >= 0.0) {
+    // A frame was just shown (the exposure of a window just shown, or one
+    // put straight): a frame asked for before the display's next refresh is
+    // left to the next one, or to a refresh later if no frame is asked for
+    // by then. A new motion starting right after a frame (a key closing the
+    // ring) then shows its first step a refresh on, not the same pose again.
+    if (panel->m_frameShownAt >= 0.0) {
         const double interval = AnimationEngine::shared().frameInterval();
-        const double since = Scheduler::shared().now() - panel->m_exposedAt;
+        const double since = Scheduler::shared().now() - panel->m_frameShownAt;
         if (since < 0.75 * interval) {
             panel->m_deferredArea |= area;
             if (!panel->m_frameDeferred) {
@@ -86,13 +88,14 @@ void RingPanel::updateContent(QWidget* content, const QRegion& area)
                 Scheduler::shared().postAfterWhileAlive(1.25 * interval - since, panel, [panel] {
                     panel->m_frameDeferred = false;
                     const QRegion deferred = std::exchange(panel->m_deferredArea, QRegion());
+                    // Put straight where frames can be, as any other.
                     if (!deferred.isEmpty() && panel->m_content && panel->isVisible())
-                        panel->m_content->update(deferred);
+                        updateContent(panel->m_content, deferred);
                 });
             }
             return;
         }
-        panel->m_exposedAt = -1.0;
+        panel->m_frameShownAt = -1.0;
     }
     QRegion wanted = area | std::exchange(panel->m_deferredArea, QRegion());
     if (std::exchange(panel->m_frostUnshown, false))
@@ -177,8 +180,10 @@ bool RingPanel::putFrameStraight(const QRegion& area)
         if (qint64(bounds.width()) * bounds.height() * 3 <= inside * 4)
             drawn = bounds;
     }
-    // Cleared to transparent in whole device pixels, as Qt clears its buffer.
-    for (const QRect& r : drawn) {
+    // What is put is cleared to transparent in whole device pixels, as Qt
+    // clears its buffer: what the draws leave beyond it is never put, and is
+    // cleared before it ever is.
+    for (const QRect& r : pixels) {
         for (int y = r.top(); y <= r.bottom(); ++y)
             std::memset(frame->scanLine(y) + qsizetype(r.left()) * 4, 0, size_t(r.width()) * 4);
     }
@@ -199,6 +204,7 @@ bool RingPanel::putFrameStraight(const QRegion& area)
     }
     engine->setSystemClip(QRegion());
     m_hints.putFrame(quint32(winId()), pixels);
+    m_frameShownAt = Scheduler::shared().now();
     m_straightArea |= inPanel;
     if (m_countFrames)
         ++m_framesPainted;
@@ -493,7 +499,7 @@ bool RingPanel::event(QEvent* event)
         }
         if (m_showRepaintPending && !rect().isEmpty() && static_cast<QPaintEvent*>(event)->region().contains(rect())) {
             m_paintedSinceShow = true;
-            m_exposedAt = Scheduler::shared().now();
+            m_frameShownAt = Scheduler::shared().now();
         }
         break;
     case QEvent::UpdateLater:
@@ -502,7 +508,7 @@ bool RingPanel::event(QEvent* event)
         break;
     case QEvent::Hide:
         m_straightArea = QRegion();
-        m_exposedAt = -1.0;
+        m_frameShownAt = -1.0;
         m_deferredArea = QRegion();
         m_showRepaintPending = false;
         m_contentRepaintPending = false;

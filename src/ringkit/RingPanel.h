@@ -210,9 +210,10 @@ private:
     bool m_showRepaintPending = false;
     bool m_contentRepaintPending = false;
     bool m_paintedSinceShow = false;
-    // When the exposure painted all of a window just shown, and the frame
-    // asked for too soon after it.
-    double m_exposedAt = -1.0;
+    // When the last frame was shown (the exposure's, painting all of a
+    // window just shown, or one put straight), and the frame asked for too
+    // soon after it.
+    double m_frameShownAt = -1.0;
     bool m_frameDeferred = false;
     QRegion m_deferredArea;
     bool m_warming = false; // shown clear by warmUp(), hidden once painted

@@ -1,5 +1,7 @@
 #include "ringkit/RingPanel.h"
 
+#include "ringkit/RingAnimation.h"
+
 #include "support/TestSupport.h"
 
 #include <QExposeEvent>
@@ -120,13 +122,31 @@ TEST_F(PanelFixture, TheFramesOfAMotionArePutStraightOntoTheWindowAsQtWouldPaint
     ASSERT_TRUE(hints.frames.contains(window));
     EXPECT_LE(worstDifferenceIn(hints.frames.value(window), painted(*panel), put), 1);
 
+    // A frame asked for before the display's next refresh (a key starting
+    // the exit right after a frame) waits for it rather than showing the
+    // same pose again.
+    const double interval = AnimationEngine::shared().frameInterval();
+    content->radius = 80.0;
+    RingPanel::updateContent(content, top);
+    env.scheduler().runPending();
+    EXPECT_EQ(hints.puts.size(), 1);
+    env.scheduler().advance(1.3 * interval);
+    ASSERT_EQ(hints.puts.size(), 2);
+    EXPECT_EQ(hints.puts.last(), top.translated(at) & panel->rect());
+    env.scheduler().advance(0.1);
+    // One a refresh after the last is drawn at once.
+    RingPanel::updateContent(content, bottom);
+    env.scheduler().runPending();
+    EXPECT_EQ(hints.puts.size(), 3);
+    const QRegion shown = put | top.translated(at) | bottom.translated(at);
+
     // Exposed, the window is repainted by Qt where its own buffer lacks
     // what was put straight.
     QExposeEvent expose(QRegion(panel->rect()));
     QCoreApplication::sendEvent(panel->windowHandle(), &expose);
     QCoreApplication::processEvents();
     EXPECT_GT(content->qtPaints, qtPaints);
-    EXPECT_TRUE((put.translated(-at) - content->lastQtPaint).isEmpty());
+    EXPECT_TRUE((shown.translated(-at) - content->lastQtPaint).isEmpty());
 
     // Hidden, the frame's memory goes once no showing follows for a while.
     panel->orderOut();
