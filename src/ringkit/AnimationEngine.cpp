@@ -107,7 +107,17 @@ void AnimationEngine::stopTimer()
     m_timerScheduler = nullptr;
 }
 
+double AnimationEngine::now() const { return m_tickTime >= 0.0 ? m_tickTime : Scheduler::shared().now(); }
+
 void AnimationEngine::tick()
+{
+    const double was = m_tickTime;
+    m_tickTime = Scheduler::shared().now();
+    runTick();
+    m_tickTime = was;
+}
+
+void AnimationEngine::runTick()
 {
     if (m_values.empty()) {
         // All at rest: what is left is a frame the last tick held back, or
@@ -121,7 +131,7 @@ void AnimationEngine::tick()
         stopTimer();
         return;
     }
-    const double now = schedulerNow();
+    const double now = m_tickTime;
     const std::vector<AnimatedValue*> values = m_values;
     if (std::exchange(m_resumed, false)) {
         for (AnimatedValue* v : values)

@@ -235,7 +235,7 @@ double SpringSolution::settleTime(double epsilon) const
 
 // ---- AnimatedValue -------------------------------------------------------------------
 
-static double schedulerNow() { return Scheduler::shared().now(); }
+static double schedulerNow() { return AnimationEngine::shared().now(); }
 
 AnimatedValue::AnimatedValue(double initial, double restTolerance)
     : m_target(initial)

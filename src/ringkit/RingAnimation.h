@@ -173,6 +173,12 @@ public:
 
     // Runs one tick now (also what the timer calls).
     void tick();
+    // The time animated values are read at: while a tick runs, the tick's
+    // own, so that everything a frame is measured and painted from shows
+    // one instant (a repaint's area worked out as the frame is announced
+    // covers what its paint draws a moment later); otherwise the
+    // scheduler's.
+    double now() const;
     // While the views handle a frame: runs `task` once all of them have
     // (still within the tick, unless `context` is gone by then), and true.
     // A panel puts the frame they asked for on screen there rather than on
@@ -208,6 +214,8 @@ private:
     void sleepThroughIdleTicks(double now);
     // Emits frame(), then runs what the views left to its end.
     void announceFrame();
+    // The tick, at m_tickTime.
+    void runTick();
 
     std::vector<AnimatedValue*> m_values;
     bool m_announcing = false;
@@ -223,6 +231,7 @@ private:
     bool m_announcedLastTick = false;
     bool m_framePending = false; // a frame left to this tick by the last
     double m_holdUntil = -1.0; // no frame wanted before this time
+    double m_tickTime = -1.0; // while a tick runs: its time
 };
 
 // Frames of a ring blurred by more than a point come every other display

@@ -264,6 +264,28 @@ TEST_F(RingAnimationTest, WorkLeftToAFrameRunsOnceEveryViewHasHandledItWithinThe
     EXPECT_EQ(order, (std::vector<int> { 1, 2, 3 }));
     EXPECT_EQ(clock().pendingCount(), 1u); // the frame timer alone
     a.cancel();
+
+    // What a frame is measured from as it is announced and what its paint
+    // draws a moment later show one instant, the tick's: a repaint's area
+    // then covers what is painted. Outside a tick values follow the clock.
+    QObject::disconnect(&engine, &AnimationEngine::frame, &gone, nullptr);
+    AnimatedValue b(0.0);
+    b.animateTo(1.0, RingAnimation::linear(0.5));
+    double measured = -1.0, painted = -2.0;
+    QObject view;
+    QObject::connect(&engine, &AnimationEngine::frame, &view, [&] {
+        measured = b.value();
+        clock().advance(0.004); // the frame's other handlers take their time
+        EXPECT_TRUE(engine.runAfterFrame(&view, [&] { painted = b.value(); }));
+    });
+    clock().advance(lead());
+    EXPECT_GT(measured, 0.0);
+    EXPECT_EQ(painted, measured);
+    QObject::disconnect(&engine, &AnimationEngine::frame, &view, nullptr);
+    const double before = b.value();
+    clock().advance(0.004);
+    EXPECT_GT(b.value(), before);
+    b.cancel();
 }
 
 TEST_F(RingAnimationTest, EngineAnnouncesOnlyFramesThatMoveSomethingVisibly)
