@@ -235,7 +235,8 @@ double SpringSolution::settleTime(double epsilon) const
 
 // ---- AnimatedValue -------------------------------------------------------------------
 
-static double schedulerNow() { return AnimationEngine::shared().now(); }
+// Values are read at the engine's time: a tick's own while one runs.
+static double animationNow() { return AnimationEngine::shared().now(); }
 
 AnimatedValue::AnimatedValue(double initial, double restTolerance)
     : m_target(initial)
@@ -284,7 +285,7 @@ double AnimatedValue::velocityAt(const Segment& s, double now) const
     return -s.offset0 * (s.animation.progress(t1) - s.animation.progress(t0)) / (t1 - t0);
 }
 
-double AnimatedValue::value() const { return m_segments.empty() ? m_target : valueAt(schedulerNow()); }
+double AnimatedValue::value() const { return m_segments.empty() ? m_target : valueAt(animationNow()); }
 
 double AnimatedValue::valueAt(double time) const
 {
@@ -294,7 +295,7 @@ double AnimatedValue::valueAt(double time) const
     return v;
 }
 
-bool AnimatedValue::isAnimating() const { return !m_segments.empty() && isAnimatingAt(schedulerNow()); }
+bool AnimatedValue::isAnimating() const { return !m_segments.empty() && isAnimatingAt(animationNow()); }
 
 bool AnimatedValue::isAnimatingAt(double time) const
 {
@@ -310,7 +311,7 @@ bool AnimatedValue::showsAStep(double value) const
 
 double AnimatedValue::velocity() const
 {
-    const double now = schedulerNow();
+    const double now = animationNow();
     double v = 0.0;
     for (const Segment& s : m_segments)
         v += velocityAt(s, now);
@@ -334,7 +335,7 @@ void AnimatedValue::animateTo(double target, const RingAnimation& animation)
         return;
     if (target == m_target)
         return;
-    const double now = schedulerNow();
+    const double now = animationNow();
     // A motion that starts from rest has its clock started one frame interval
     // back: a frame is on screen about an interval after it is computed, so
     // the first frame painted after this call already shows a frame of motion
