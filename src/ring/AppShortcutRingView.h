@@ -70,6 +70,7 @@ public:
     void renderFrame(QPainter& painter);
     // The frame in `area`, what paintEvent draws.
     void paintFrame(QPainter& painter, const QRegion& area) override;
+    bool paintsFrostFirst() const override { return true; }
 
     // What the next frame of a motion repaints (widget coordinates): the
     // disc the ring can reach now or could in the last frame painted, or all

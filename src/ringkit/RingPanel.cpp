@@ -182,11 +182,11 @@ bool RingPanel::putFrameStraight(const QRegion& area)
     }
     // What is put is cleared to transparent in whole device pixels, as Qt
     // clears its buffer: what the draws leave beyond it is never put, and is
-    // cleared before it ever is.
-    for (const QRect& r : pixels) {
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memset(frame->scanLine(y) + qsizetype(r.left()) * 4, 0, size_t(r.width()) * 4);
-    }
+    // cleared before it ever is. Under a frost drawn first, by the frost.
+    m_uncleared = pixels;
+    m_unclearedOn = frame;
+    if (!source->paintsFrostFirst() || paintsCapturedBackdrop())
+        clearUncleared();
     frame->setDevicePixelRatio(dpr);
     QPaintEngine* engine = frame->paintEngine();
     engine->setSystemClip(drawn);
@@ -202,6 +202,9 @@ bool RingPanel::putFrameStraight(const QRegion& area)
         painter.translate(at);
         source->paintFrame(painter, inContent);
     }
+    // A content that drew nothing (hidden) left its frame uncleared.
+    clearUncleared();
+    m_unclearedOn = nullptr;
     engine->setSystemClip(QRegion());
     m_hints.putFrame(quint32(winId()), pixels);
     m_frameShownAt = Scheduler::shared().now();
@@ -209,6 +212,16 @@ bool RingPanel::putFrameStraight(const QRegion& area)
     if (m_countFrames)
         ++m_framesPainted;
     return true;
+}
+
+void RingPanel::clearUncleared() const
+{
+    if (!m_unclearedOn)
+        return;
+    for (const QRect& r : std::exchange(m_uncleared, QRegion())) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memset(m_unclearedOn->scanLine(y) + qsizetype(r.left()) * 4, 0, size_t(r.width()) * 4);
+    }
 }
 
 void RingPanel::paintBackdrop(QPainter& painter, const QRegion& area) const

@@ -44,6 +44,11 @@ public:
     // Draws `area` (the content's coordinates) of the content's current
     // frame; the painter is clipped to it and holds nothing there yet.
     virtual void paintFrame(QPainter& painter, const QRegion& area) = 0;
+    // Whether paintFrame() draws nothing before the panel's frost
+    // (RingPanel::paintFrost). The frost is then written over the frame as
+    // the panel left it, and what it does not cover is cleared with it: the
+    // frame is not cleared first, only to be covered again by the frost.
+    virtual bool paintsFrostFirst() const { return false; }
 };
 
 class RingPanel : public QWidget {
@@ -232,4 +237,11 @@ private:
     bool m_qtPaintedSinceShow = false; // frames go straight only after Qt's first
     QRegion m_straightPending; // asked for in this turn of the event loop
     bool m_straightPosted = false;
+    // While a frame put straight is drawn for a content that paints its
+    // frost first: the pixels of `m_unclearedOn` (device pixels) still to be
+    // cleared, by the frost or, where it does not lie, around it.
+    mutable QRegion m_uncleared;
+    mutable QImage* m_unclearedOn = nullptr;
+    // Clears what is left of m_uncleared.
+    void clearUncleared() const;
 };

@@ -25,29 +25,33 @@
 
 namespace {
 // `d` = `s` × `a` + `d` × (255 − `a`), each byte, over 255: an opaque source
-// laid over at a constant opacity.
-void mixRow(quint32* d, const quint32* s, int n, quint32 a)
+// laid over at a constant opacity. Over nothing (`d` not yet cleared), the
+// same with `d` taken as transparent.
+template <bool overNothing> void mixRow(quint32* d, const quint32* s, int n, quint32 a)
 {
     int i = 0;
 #if defined(__SSE2__)
     const __m128i wa = _mm_set1_epi16(short(a)), wd = _mm_set1_epi16(short(255 - a));
     const __m128i half = _mm_set1_epi16(128), zero = _mm_setzero_si128();
     const auto mix = [&](__m128i s16, __m128i d16) {
-        const __m128i x = _mm_add_epi16(_mm_add_epi16(_mm_mullo_epi16(s16, wa), _mm_mullo_epi16(d16, wd)), half);
+        __m128i x = _mm_add_epi16(_mm_mullo_epi16(s16, wa), half);
+        if constexpr (!overNothing)
+            x = _mm_add_epi16(x, _mm_mullo_epi16(d16, wd));
         return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
     };
     for (; i + 4 <= n; i += 4) {
         const __m128i sv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-        const __m128i dv = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+        const __m128i dv = overNothing ? zero : _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
         const __m128i lo = mix(_mm_unpacklo_epi8(sv, zero), _mm_unpacklo_epi8(dv, zero));
         const __m128i hi = mix(_mm_unpackhi_epi8(sv, zero), _mm_unpackhi_epi8(dv, zero));
         _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
     }
 #endif
     for (; i < n; ++i) {
+        const quint32 under = overNothing ? 0u : d[i];
         quint32 out = 0;
         for (int shift = 0; shift < 32; shift += 8) {
-            const quint32 x = ((s[i] >> shift) & 0xff) * a + ((d[i] >> shift) & 0xff) * (255 - a) + 128;
+            const quint32 x = ((s[i] >> shift) & 0xff) * a + ((under >> shift) & 0xff) * (255 - a) + 128;
             out |= ((x + (x >> 8)) >> 8) << shift;
         }
         d[i] = out;
@@ -60,9 +64,11 @@ void mixRow(quint32* d, const quint32* s, int n, quint32 a)
 // flattening its two circles again for every band of rows. Only where the
 // painter paints on a premultiplied image at one pixel per point, reached by
 // a whole-pixel translation and clipped by nothing but the paint's region;
-// false otherwise, with nothing drawn.
-bool writeFrost(
-    QPainter& painter, const QImage& frost, QPoint at, QPointF centre, double inner, double outer, double opacity)
+// false otherwise, with nothing drawn. With `uncleared` (pixels of the
+// image not cleared yet, taken), the frost is written over them where it
+// lies and the rest of them is cleared; nothing else is drawn.
+bool writeFrost(QPainter& painter, const QImage& frost, QPoint at, QPointF centre, double inner, double outer,
+    double opacity, QRegion* uncleared)
 {
     QPaintEngine* engine = painter.paintEngine();
     if (!engine || engine->type() != QPaintEngine::Raster || painter.hasClipping())
@@ -79,40 +85,65 @@ bool writeFrost(
     const QPointF mid = centre + QPointF(offset);
     const QRect copy(at + offset, frost.size());
     const QRect square = QRectF(mid.x() - outer, mid.y() - outer, 2.0 * outer, 2.0 * outer).toAlignedRect();
+    const QRect reach = copy & square & target.rect();
+    const quint32 alpha = quint32(std::lround(std::clamp(opacity, 0.0, 1.0) * 255.0));
+    const double outer2 = outer * outer, inner2 = inner * inner;
+    // Calls `write(y, from, to)` for the spans of row `y` within [left, right] the ring covers (`to` inclusive).
+    const auto spans = [&](int y, int left, int right, const auto& write) {
+        if (alpha == 0 || y < reach.top() || y > reach.bottom())
+            return;
+        left = std::max(left, reach.left());
+        right = std::min(right, reach.right());
+        const double dy = y + 0.5 - mid.y(), dy2 = dy * dy;
+        if (dy2 >= outer2)
+            return;
+        const double across = std::sqrt(outer2 - dy2);
+        const int from = std::max(left, int(std::floor(mid.x() - across - 0.5)) + 1);
+        const int to = std::min(right, int(std::ceil(mid.x() + across - 0.5)) - 1);
+        if (dy2 < inner2) {
+            const double hole = std::sqrt(inner2 - dy2);
+            write(y, from, std::min(to, int(std::floor(mid.x() - hole - 0.5))));
+            write(y, std::max(from, int(std::ceil(mid.x() + hole - 0.5))), to);
+        } else {
+            write(y, from, to);
+        }
+    };
+    const auto source = [&](int y, int from) {
+        return reinterpret_cast<const quint32*>(frost.constScanLine(y - copy.top())) + (from - copy.left());
+    };
+    const auto pixel = [&](int y, int x) { return reinterpret_cast<quint32*>(target.scanLine(y)) + x; };
+    if (uncleared) {
+        for (const QRect& r : std::exchange(*uncleared, QRegion())) {
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                int cleared = r.left(); // the row's pixels before this one are done
+                spans(y, r.left(), r.right(), [&](int y, int from, int to) {
+                    if (from > to)
+                        return;
+                    std::memset(pixel(y, cleared), 0, size_t(from - cleared) * sizeof(quint32));
+                    if (alpha == 255)
+                        std::memcpy(pixel(y, from), source(y, from), size_t(to - from + 1) * sizeof(quint32));
+                    else
+                        mixRow<true>(pixel(y, from), source(y, from), to - from + 1, alpha);
+                    cleared = to + 1;
+                });
+                std::memset(pixel(y, cleared), 0, size_t(r.right() + 1 - cleared) * sizeof(quint32));
+            }
+        }
+        return true;
+    }
     QRegion area = engine->systemClip();
     if (area.isEmpty())
         area = target.rect();
-    area &= copy & square & target.rect();
-    const quint32 alpha = quint32(std::lround(std::clamp(opacity, 0.0, 1.0) * 255.0));
-    if (alpha == 0)
-        return true;
-    const double outer2 = outer * outer, inner2 = inner * inner;
-    const auto write = [&](int y, int from, int to) { // to inclusive
-        if (from > to)
-            return;
-        auto* d = reinterpret_cast<quint32*>(target.scanLine(y)) + from;
-        const auto* s = reinterpret_cast<const quint32*>(frost.constScanLine(y - copy.top())) + (from - copy.left());
-        const int n = to - from + 1;
-        if (alpha == 255)
-            std::memcpy(d, s, size_t(n) * sizeof(quint32));
-        else
-            mixRow(d, s, n, alpha);
-    };
-    for (const QRect& r : area) {
+    for (const QRect& r : area& reach) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
-            const double dy = y + 0.5 - mid.y(), dy2 = dy * dy;
-            if (dy2 >= outer2)
-                continue;
-            const double reach = std::sqrt(outer2 - dy2);
-            const int from = std::max(r.left(), int(std::floor(mid.x() - reach - 0.5)) + 1);
-            const int to = std::min(r.right(), int(std::ceil(mid.x() + reach - 0.5)) - 1);
-            if (dy2 < inner2) {
-                const double hole = std::sqrt(inner2 - dy2);
-                write(y, from, std::min(to, int(std::floor(mid.x() - hole - 0.5))));
-                write(y, std::max(from, int(std::ceil(mid.x() + hole - 0.5))), to);
-            } else {
-                write(y, from, to);
-            }
+            spans(y, r.left(), r.right(), [&](int y, int from, int to) {
+                if (from > to)
+                    return;
+                if (alpha == 255)
+                    std::memcpy(pixel(y, from), source(y, from), size_t(to - from + 1) * sizeof(quint32));
+                else
+                    mixRow<false>(pixel(y, from), source(y, from), to - from + 1, alpha);
+            });
         }
     }
     return true;
@@ -263,15 +294,27 @@ void RingPanel::paintFrost(
     QPainter& painter, const QWidget* content, QPointF centre, double inner, double outer, double opacity)
 {
     const auto* panel = content ? qobject_cast<const RingPanel*>(content->parentWidget()) : nullptr;
-    if (!panel || panel->m_content != content || panel->m_frosted.isNull() || !(opacity > 0.0) || !(outer > 0.0))
+    if (!panel || panel->m_content != content)
         return;
+    // A frame put straight and not cleared yet: cleared with the frost
+    // where it can be written straight, before it otherwise.
+    QRegion* uncleared = nullptr;
+    if (panel->m_unclearedOn && !panel->m_uncleared.isEmpty() && painter.paintEngine()
+        && painter.paintEngine()->paintDevice() == panel->m_unclearedOn)
+        uncleared = &panel->m_uncleared;
     const double ratio = panel->m_frostRatio;
+    if (uncleared
+        && (panel->m_frosted.isNull() || !(opacity > 0.0) || !(outer > 0.0) || ratio != 1.0 || !panel->m_frostOpaque))
+        panel->clearUncleared();
+    if (panel->m_frosted.isNull() || !(opacity > 0.0) || !(outer > 0.0))
+        return;
     const QRectF copy(QPointF(panel->m_frostAt), QSizeF(panel->m_frosted.size()) / ratio);
     inner = std::clamp(inner, 0.0, outer);
     if (ratio == 1.0 && panel->m_frostOpaque
         && writeFrost(painter, panel->m_frosted, panel->m_frostAt, centre, inner, outer,
-            painter.opacity() * std::min(opacity, 1.0)))
+            painter.opacity() * std::min(opacity, 1.0), uncleared))
         return;
+    panel->clearUncleared();
     QPainterPath glass; // odd-even: the inner circle is the hole
     glass.addEllipse(centre, outer, outer);
     if (inner > 0.0)

@@ -111,6 +111,7 @@ public:
     void releaseMotionBuffers() { m_painter.releaseMotionBuffers(); }
     // The frost and the ring in `area`, what paintEvent draws.
     void paintFrame(QPainter& painter, const QRegion& area) override;
+    bool paintsFrostFirst() const override { return true; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -14,13 +14,22 @@
 namespace {
 // A ring's content reduced to its glass: a ring about its middle standing
 // on the frost.
-class GlassContent : public QWidget {
+class GlassContent : public QWidget, public RingFrameContent {
 public:
     double inner = 40.0;
     double outer = 90.0;
     double opacity = 1.0;
     QPointF offCentre; // the ring's middle from the content's middle
     bool clipped = false; // a clip of its own: Qt's own fill draws the frost
+
+    // The frost, and a translucent square over its ring and beyond it.
+    void paintFrame(QPainter& p, const QRegion&) override
+    {
+        const QPointF mid = QPointF(width() / 2.0, height() / 2.0) + offCentre;
+        RingPanel::paintFrost(p, this, mid, inner, outer, opacity);
+        p.fillRect(QRectF(mid.x() - 20.0, mid.y() - 100.0, 40.0, 110.0), QColor(200, 40, 40, 120));
+    }
+    bool paintsFrostFirst() const override { return true; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -241,6 +250,61 @@ TEST_F(FrostFixture, TheFrostWrittenRowByRowMatchesQtsFillOfTheRing)
                 }
                 EXPECT_LT(edge, 40) << "off " << off.x() << "," << off.y();
             }
+        }
+    }
+}
+
+TEST_F(FrostFixture, AFramePutStraightIsWholeThoughTheFrostWritesOverWhatTheLastFrameLeft)
+{
+    hints.straightFrames = true;
+    GlassContent* content = nullptr;
+    const auto panel = showPanel(content);
+    paintFirstFrame(*panel);
+    const quint32 window = quint32(panel->winId());
+    // Qt's paint of the same frame, over a cleared window.
+    const auto expected = [&](QPoint at) {
+        QImage image(panel->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.translate(at);
+        p.setClipRect(content->rect()); // Qt's own fill draws the frost
+        content->paintFrame(p, content->rect());
+        return image;
+    };
+    // Ring middles on and between pixels, the frost opaque, fading in and
+    // faded out (nothing drawn under the square), each frame put over a
+    // frame's memory holding anything at all.
+    int frames = 0;
+    for (const QPointF off : { QPointF(0, 0), QPointF(0.5, -2.25) }) {
+        for (const double opacity : { 1.0, 0.4, 0.0 }) {
+            content->offCentre = off;
+            content->opacity = opacity;
+            env.scheduler().advance(0.1);
+            RingPanel::updateContent(content, content->rect());
+            env.scheduler().runPending();
+            ASSERT_EQ(hints.puts.size(), ++frames);
+            ASSERT_TRUE(hints.frames.contains(window));
+            QImage& frame = hints.frames[window];
+            const QRegion put = hints.puts.last();
+            const QPoint at = content->pos(); // the window has grown to the frame
+            const QImage want = expected(at);
+            int worst = 0;
+            for (const QRect& r : put) {
+                for (int y = r.top(); y <= r.bottom(); ++y) {
+                    for (int x = r.left(); x <= r.right(); ++x) {
+                        const QRgb a = frame.pixel(x, y), b = want.pixel(x, y);
+                        const double radius
+                            = std::hypot(x + 0.5 - at.x() - 150.0 - off.x(), y + 0.5 - at.y() - 150.0 - off.y());
+                        // A middle exactly on a circle may count either way.
+                        if (std::abs(radius - content->inner) < 1.0 || std::abs(radius - content->outer) < 1.0)
+                            continue;
+                        worst = std::max({ worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                            std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b)) });
+                    }
+                }
+            }
+            EXPECT_LE(worst, 1) << "off " << off.x() << "," << off.y() << " opacity " << opacity;
+            frame.fill(QColor(90, 250, 10, 255)); // what the window system leaves is anything
         }
     }
 }
