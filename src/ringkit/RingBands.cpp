@@ -83,6 +83,8 @@ void RingEffects::drawImageInBands(QPainter& painter, const QRectF& target, cons
         // The filter already fades the image out over its clear edge, so the
         // outline needs no antialiasing: one span a row, and bands of fewer
         // rows than the pool's threshold.
+        if (drawFilteredStraight(painter, target, image))
+            return;
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing, false);
         paintInBands(
@@ -171,11 +173,13 @@ void RingEffects::drawImageInRing(QPainter& painter, const QRectF& target, const
         return;
     }
     readAhead(image);
+    // Two pixels of the image, in points: its pixels span the target.
+    const double spread = 2.0 * target.width() / std::max(1, image.width());
+    if (drawFilteredStraight(painter, target, image, centre, inner - spread, outer + spread))
+        return;
     const double dpr = painter.device() ? std::max(0.25, painter.device()->devicePixelRatioF()) : 1.0;
     const double scale = std::sqrt(std::abs(world.determinant())) * dpr;
     const QPointF mid = world.map(centre) * dpr;
-    // Two pixels of the image, in points: its pixels span the target.
-    const double spread = 2.0 * target.width() / std::max(1, image.width());
     const double ro = std::max(0.0, outer + spread) * scale, ri = std::clamp((inner - spread) * scale, 0.0, ro);
     const QRectF device = world.mapRect(target);
     const int top = std::max(int(std::floor(device.top() * dpr)), int(std::floor(mid.y() - ro)));

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 
 class QPainter;
 
@@ -63,6 +64,17 @@ struct RingEffects {
     // the part its square shares with its neighbours.
     static void drawImageInRing(QPainter& painter, const QRectF& target, const QImage& image, QPointF centre,
         double inner, double outer, double startAngle = 0.0, double endAngle = 0.0);
+    // painter.drawImage(target, image) for an image in premultiplied ARGB
+    // with a clear edge, drawn turned or scaled by the raster engine's
+    // bilinear filter and laid over the painter's image in the same pass,
+    // row by row over the pixels it covers: without the engine's spans,
+    // its buffer and its pass over the image's clear pixels. Where `outer`
+    // is finite, only on pixels whose centres lie in the ring from `inner`
+    // to `outer` about `centre` (the painter's coordinates). False, with
+    // nothing drawn, where the painter is not an unclipped source-over
+    // painter on a premultiplied image.
+    static bool drawFilteredStraight(QPainter& painter, const QRectF& target, const QImage& image, QPointF centre = {},
+        double inner = 0.0, double outer = std::numeric_limits<double>::infinity());
     // `image`, whose pixels are 1 / `pixelsPerPoint` points, centred on
     // `centre`. Where the painter neither turns nor scales and the image has
     // the device's resolution, it is moved by under half a pixel onto whole

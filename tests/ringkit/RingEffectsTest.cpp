@@ -7,6 +7,8 @@
 #include "support/TestSupport.h"
 
 #include <QImage>
+#include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRandomGenerator>
@@ -315,7 +317,9 @@ TEST(RingEffectsTest, BandedDrawingMatchesOneDraw)
         p.drawPath(ring);
     }
     for (double dpr : { 1.0, 2.0 }) {
-        QImage one = clearCanvas(400, dpr), banded = clearCanvas(400, dpr);
+        // Bands are the raster engine's own draws: on an image in another
+        // format than the one drawn to straight.
+        QImage one = clearCanvas(400, dpr).convertToFormat(QImage::Format_RGBA8888_Premultiplied), banded = one;
         QImage wedgeOne = clearCanvas(400, dpr), wedgeInRing = clearCanvas(400, dpr),
                wedgeInSector = clearCanvas(400, dpr);
         const auto draw = [&](QImage& target, const QImage& source, int how) {
@@ -348,6 +352,101 @@ TEST(RingEffectsTest, BandedDrawingMatchesOneDraw)
         EXPECT_LE(largestDifference(wedgeOne, wedgeInRing), 16) << dpr;
         draw(wedgeInSector, wedge, 3);
         EXPECT_LE(largestDifference(wedgeOne, wedgeInSector), 16) << dpr;
+    }
+}
+
+TEST(RingEffectsTest, AnImageDrawnStraightIsTheExactFilterLaidOverWhatLiesBeneath)
+{
+    // A turned, scaled image drawn into the painter's image in one pass:
+    // each pixel the bilinear filter of the image at the pixel's centre,
+    // faded by the painter's opacity and laid over the pixel beneath;
+    // nothing outside the painter's system clip or the ring it is limited
+    // to. Checked against the filter and the blend worked out here.
+    QImage image(120, 90, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient fill(0, 0, 120, 90);
+        fill.setColorAt(0.0, QColor(250, 40, 10, 230));
+        fill.setColorAt(1.0, QColor(20, 90, 240, 120));
+        p.setBrush(fill);
+        p.setPen(QPen(QColor(255, 255, 255, 200), 2.0));
+        p.drawRoundedRect(QRectF(4, 4, 112, 82), 12, 12);
+    }
+    ASSERT_TRUE(RingEffects::hasClearEdge(image));
+    const auto sample = [&](double sx, double sy, int channel) {
+        const int x0 = int(std::floor(sx)), y0 = int(std::floor(sy));
+        const double fx = sx - x0, fy = sy - y0;
+        const auto at = [&](int x, int y) {
+            if (x < 0 || y < 0 || x >= image.width() || y >= image.height())
+                return 0.0;
+            return double((image.pixel(x, y) >> (8 * channel)) & 0xff);
+        };
+        return (at(x0, y0) * (1 - fx) + at(x0 + 1, y0) * fx) * (1 - fy)
+            + (at(x0, y0 + 1) * (1 - fx) + at(x0 + 1, y0 + 1) * fx) * fy;
+    };
+    struct Case {
+        double dpr;
+        double opacity;
+        bool ring;
+    };
+    for (const Case& c : { Case { 1.0, 1.0, false }, Case { 2.0, 0.45, false }, Case { 1.0, 0.7, true } }) {
+        QImage canvas(int(200 * c.dpr), int(160 * c.dpr), QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x)
+                canvas.setPixel(x, y, qPremultiply(qRgba(x % 256, (3 * y) % 256, 90, (x + y) % 2 ? 255 : 140)));
+        }
+        canvas.setDevicePixelRatio(c.dpr);
+        const QImage beneath = canvas;
+        const QRegion clip = QRegion(0, 0, int(120 * c.dpr), int(70 * c.dpr))
+            | QRegion(int(40 * c.dpr), int(90 * c.dpr), int(200 * c.dpr), int(70 * c.dpr));
+        canvas.paintEngine()->setSystemClip(clip);
+        const QRectF target(20, 15, 150, 112.5);
+        const QPointF centre(95, 70);
+        QTransform device;
+        {
+            QPainter p(&canvas);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setOpacity(c.opacity);
+            p.translate(100, 80);
+            p.rotate(-11.0);
+            p.scale(0.9, 0.9);
+            p.translate(-100, -80);
+            device = p.deviceTransform();
+            ASSERT_TRUE(c.ring ? RingEffects::drawFilteredStraight(p, target, image, centre, 25.0, 55.0)
+                               : RingEffects::drawFilteredStraight(p, target, image));
+        }
+        canvas.paintEngine()->setSystemClip(QRegion());
+        const QTransform back = (QTransform::fromScale(target.width() / image.width(), target.height() / image.height())
+            * QTransform::fromTranslate(target.left(), target.top()) * device)
+                                    .inverted();
+        const QPointF mid = device.map(centre);
+        const double scale = std::sqrt(std::abs(device.determinant()));
+        int worst = 0, drawn = 0;
+        for (int y = 0; y < canvas.height(); ++y) {
+            for (int x = 0; x < canvas.width(); ++x) {
+                const QRgb was = beneath.pixel(x, y), now = canvas.pixel(x, y);
+                const double r = std::hypot(x + 0.5 - mid.x(), y + 0.5 - mid.y()) / scale;
+                if (!clip.contains(QPoint(x, y)) || (c.ring && (r < 25.0 || r > 55.0))) {
+                    ASSERT_EQ(now, was) << c.dpr << " " << x << "," << y << " is outside what is drawn";
+                    continue;
+                }
+                const QPointF s = back.map(QPointF(x + 0.5, y + 0.5)) - QPointF(0.5, 0.5);
+                const double alpha = sample(s.x(), s.y(), 3) * c.opacity;
+                drawn += alpha > 0.0;
+                for (int channel = 0; channel < 4; ++channel) {
+                    const double over = sample(s.x(), s.y(), channel) * c.opacity
+                        + double((was >> (8 * channel)) & 0xff) * (1.0 - alpha / 255.0);
+                    worst = std::max(worst, std::abs(int((now >> (8 * channel)) & 0xff) - int(std::lround(over))));
+                }
+            }
+        }
+        EXPECT_GT(drawn, 2000) << c.dpr;
+        // Each of the filter's two weighings truncates, as the raster
+        // engine's do, and the blend rounds: a level each. A pixel's
+        // misplacement shows as dozens.
+        EXPECT_LE(worst, 3) << c.dpr << " " << c.opacity;
     }
 }
 
