@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstring>
+#include <limits>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -141,14 +141,56 @@ __attribute__((target("avx2"))) int blendFour(quint32* target, int count, const 
     __m128i x4 = _mm_add_epi32(_mm_set1_epi32(fx), _mm_mullo_epi32(_mm_set1_epi32(dfx), _mm_setr_epi32(0, 1, 2, 3)));
     __m128i y4 = _mm_add_epi32(_mm_set1_epi32(fy), _mm_mullo_epi32(_mm_set1_epi32(dfy), _mm_setr_epi32(0, 1, 2, 3)));
     const __m128i stepX = _mm_set1_epi32(4 * dfx), stepY = _mm_set1_epi32(4 * dfy);
+    const __m128i steps = _mm_setr_epi32(0, 1, 2, 3);
+    const __m256i spreadFour = _mm256_setr_epi32(0, 0, 1, 1, 2, 2, 3, 3);
     int px = fx, py = fy;
     int i = 0;
     for (; i + 4 <= count; i += 4) {
         long long top[4], bottom[4];
         const __m128i fx4 = _mm_and_si128(_mm_srli_epi32(x4, 8), byte);
         const __m128i fy4 = _mm_and_si128(_mm_srli_epi32(y4, 8), byte);
+        const __m128i col = _mm_srai_epi32(x4, 16), row = _mm_srai_epi32(y4, 16);
         x4 = _mm_add_epi32(x4, stepX);
         y4 = _mm_add_epi32(y4, stepY);
+        const int x0 = px >> 16, y0 = py >> 16;
+        // Along a row turned a little, four pixels mostly sample four
+        // neighbours on one row of the image: read at once, in order.
+        if (x0 >= 0 && x0 + 4 <= lastX && unsigned(y0) < unsigned(lastY)
+            && _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi32(col, _mm_add_epi32(_mm_set1_epi32(x0), steps)),
+                   _mm_cmpeq_epi32(row, _mm_set1_epi32(y0))))
+                == 0xffff) {
+            px += 4 * dfx;
+            py += 4 * dfy;
+            const uchar* at = bits + qsizetype(y0) * stride + qsizetype(x0) * 4;
+            const __m128i tl = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+            const __m128i tr = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + 4));
+            const __m128i bl = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + stride));
+            const __m128i br = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at + stride + 4));
+            const __m128i any = _mm_or_si128(_mm_or_si128(tl, tr), _mm_or_si128(bl, br));
+            if (_mm_testz_si128(any, any))
+                continue; // all clear
+            const __m256i down = _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(inBothHalves(fy4)), spreadFour);
+            const __m256i up = _mm256_sub_epi16(_mm256_set1_epi16(256), down);
+            const __m256i right = _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(inBothHalves(fx4)), spreadFour);
+            const __m256i left = _mm256_sub_epi16(_mm256_set1_epi16(256), right);
+            const __m256i l = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_cvtepu8_epi16(tl), up),
+                                                    _mm256_mullo_epi16(_mm256_cvtepu8_epi16(bl), down)),
+                8);
+            const __m256i r = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_cvtepu8_epi16(tr), up),
+                                                    _mm256_mullo_epi16(_mm256_cvtepu8_epi16(br), down)),
+                8);
+            __m256i source
+                = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(l, left), _mm256_mullo_epi16(r, right)), 8);
+            if constexpr (!Opaque)
+                source = timesOver255(source, _mm256_set1_epi16(short(alpha)));
+            const __m256i inverse = _mm256_sub_epi16(
+                _mm256_set1_epi16(255), _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, 0xff), 0xff));
+            auto* out = reinterpret_cast<__m128i*>(target + i);
+            const __m256i beneath = timesOver255(_mm256_cvtepu8_epi16(_mm_loadu_si128(out)), inverse);
+            const __m256i packed = _mm256_packus_epi16(_mm256_add_epi16(source, beneath), zero);
+            _mm_storeu_si128(out, _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0x08)));
+            continue;
+        }
         for (int k = 0; k < 4; ++k, px += dfx, py += dfy) {
             const int x0 = px >> 16, y0 = py >> 16;
             const uchar* at = reinterpret_cast<const uchar*>(clear);

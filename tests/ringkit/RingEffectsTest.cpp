@@ -390,8 +390,12 @@ TEST(RingEffectsTest, AnImageDrawnStraightIsTheExactFilterLaidOverWhatLiesBeneat
         double dpr;
         double opacity;
         bool ring;
+        double turn; // degrees
+        double scale;
     };
-    for (const Case& c : { Case { 1.0, 1.0, false }, Case { 2.0, 0.45, false }, Case { 1.0, 0.7, true } }) {
+    // Turned a little and scaled near 1, most pixels sample neighbours on one row of the image.
+    for (const Case& c : { Case { 1.0, 1.0, false, -11.0, 0.9 }, Case { 2.0, 0.45, false, -11.0, 0.9 },
+             Case { 1.0, 0.7, true, -11.0, 0.9 }, Case { 1.0, 1.0, true, 0.8, 1.02 } }) {
         QImage canvas(int(200 * c.dpr), int(160 * c.dpr), QImage::Format_ARGB32_Premultiplied);
         for (int y = 0; y < canvas.height(); ++y) {
             for (int x = 0; x < canvas.width(); ++x)
@@ -410,8 +414,8 @@ TEST(RingEffectsTest, AnImageDrawnStraightIsTheExactFilterLaidOverWhatLiesBeneat
             p.setRenderHint(QPainter::SmoothPixmapTransform);
             p.setOpacity(c.opacity);
             p.translate(100, 80);
-            p.rotate(-11.0);
-            p.scale(0.9, 0.9);
+            p.rotate(c.turn);
+            p.scale(c.scale, c.scale);
             p.translate(-100, -80);
             device = p.deviceTransform();
             ASSERT_TRUE(c.ring ? RingEffects::drawFilteredStraight(p, target, image, centre, 25.0, 55.0)
@@ -448,6 +452,43 @@ TEST(RingEffectsTest, AnImageDrawnStraightIsTheExactFilterLaidOverWhatLiesBeneat
         // misplacement shows as dozens.
         EXPECT_LE(worst, 3) << c.dpr << " " << c.opacity;
     }
+
+    // An image of three pixels a side, its one pixel enlarged twelve times:
+    // every sample lies within its few pixels, and the middle is (within a
+    // twentieth of a pixel of) that pixel.
+    QImage dot(3, 3, QImage::Format_ARGB32_Premultiplied);
+    dot.fill(Qt::transparent);
+    dot.setPixel(1, 1, qRgba(200, 20, 10, 255));
+    QImage canvas(60, 60, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter p(&canvas);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.translate(30, 30);
+        p.rotate(0.5);
+        p.translate(-30, -30);
+        ASSERT_TRUE(RingEffects::drawFilteredStraight(p, QRectF(12, 12, 36, 36), dot));
+    }
+    EXPECT_GE(qAlpha(canvas.pixel(30, 30)), 230);
+    EXPECT_GE(qRed(canvas.pixel(30, 30)), 180);
+    EXPECT_EQ(qAlpha(canvas.pixel(5, 5)), 0);
+    // Drawn near its own size, four pixels of a row sample four neighbours,
+    // which an image this narrow does not have: none is read beyond it.
+    QImage small(4, 4, QImage::Format_ARGB32_Premultiplied);
+    small.fill(Qt::transparent);
+    for (int y = 1; y < 3; ++y) {
+        for (int x = 1; x < 3; ++x)
+            small.setPixel(x, y, qRgba(10, 200, 20, 255));
+    }
+    {
+        QPainter p(&canvas);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.translate(10, 10);
+        p.rotate(0.3);
+        p.scale(1.01, 1.01);
+        ASSERT_TRUE(RingEffects::drawFilteredStraight(p, QRectF(0, 0, 4, 4), small));
+    }
+    EXPECT_GT(qGreen(canvas.pixel(11, 11)), 100);
 }
 
 TEST(RingEffectsTest, LayersUnderOnePixelPerPointHoldTheirDrawingAtThatScale)
