@@ -125,6 +125,21 @@ __attribute__((target("avx2"))) inline __m256i filterPair(
     return _mm256_srli_epi16(_mm256_add_epi16(m, _mm256_bsrli_epi128(m, 8)), 8);
 }
 
+// Four pixels of the filter (16-bit lanes, in order) at `alpha`, laid over
+// the four at `target`.
+template <bool Opaque>
+__attribute__((target("avx2"))) inline void layFourOver(quint32* target, __m256i source, int alpha)
+{
+    if constexpr (!Opaque)
+        source = timesOver255(source, _mm256_set1_epi16(short(alpha)));
+    const __m256i inverse
+        = _mm256_sub_epi16(_mm256_set1_epi16(255), _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, 0xff), 0xff));
+    auto* out = reinterpret_cast<__m128i*>(target);
+    const __m256i beneath = timesOver255(_mm256_cvtepu8_epi16(_mm_loadu_si128(out)), inverse);
+    const __m256i packed = _mm256_packus_epi16(_mm256_add_epi16(source, beneath), _mm256_setzero_si256());
+    _mm_storeu_si128(out, _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0x08)));
+}
+
 template <bool Opaque>
 __attribute__((target("avx2"))) int blendFour(quint32* target, int count, const uchar* bits, qsizetype stride,
     int lastX, int lastY, int& fx, int& fy, int dfx, int dfy, int alpha)
@@ -179,16 +194,9 @@ __attribute__((target("avx2"))) int blendFour(quint32* target, int count, const 
             const __m256i r = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_cvtepu8_epi16(tr), up),
                                                     _mm256_mullo_epi16(_mm256_cvtepu8_epi16(br), down)),
                 8);
-            __m256i source
+            const __m256i source
                 = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(l, left), _mm256_mullo_epi16(r, right)), 8);
-            if constexpr (!Opaque)
-                source = timesOver255(source, _mm256_set1_epi16(short(alpha)));
-            const __m256i inverse = _mm256_sub_epi16(
-                _mm256_set1_epi16(255), _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, 0xff), 0xff));
-            auto* out = reinterpret_cast<__m128i*>(target + i);
-            const __m256i beneath = timesOver255(_mm256_cvtepu8_epi16(_mm_loadu_si128(out)), inverse);
-            const __m256i packed = _mm256_packus_epi16(_mm256_add_epi16(source, beneath), zero);
-            _mm_storeu_si128(out, _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0x08)));
+            layFourOver<Opaque>(target + i, source, alpha);
             continue;
         }
         for (int k = 0; k < 4; ++k, px += dfx, py += dfy) {
@@ -218,15 +226,8 @@ __attribute__((target("avx2"))) int blendFour(quint32* target, int count, const 
         const __m256i odd = filterPair(_mm256_unpackhi_epi8(t, zero), _mm256_unpackhi_epi8(b, zero),
             _mm256_permutevar8x32_epi32(up, pickHigh), _mm256_permutevar8x32_epi32(down, pickHigh),
             _mm256_permutevar8x32_epi32(across, spreadHigh));
-        __m256i source = _mm256_unpacklo_epi64(even, odd); // pixels 0 1 | 2 3
-        if constexpr (!Opaque)
-            source = timesOver255(source, _mm256_set1_epi16(short(alpha)));
-        const __m256i inverse = _mm256_sub_epi16(
-            _mm256_set1_epi16(255), _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(source, 0xff), 0xff));
-        auto* out = reinterpret_cast<__m128i*>(target + i);
-        const __m256i beneath = timesOver255(_mm256_cvtepu8_epi16(_mm_loadu_si128(out)), inverse);
-        const __m256i packed = _mm256_packus_epi16(_mm256_add_epi16(source, beneath), zero);
-        _mm_storeu_si128(out, _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0x08)));
+        const __m256i source = _mm256_unpacklo_epi64(even, odd); // pixels 0 1 | 2 3
+        layFourOver<Opaque>(target + i, source, alpha);
     }
     fx = px;
     fy = py;
