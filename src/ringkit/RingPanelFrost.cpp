@@ -111,7 +111,10 @@ bool writeFrost(QPainter& painter, const QImage& frost, QPoint at, QPointF centr
     const auto source = [&](int y, int from) {
         return reinterpret_cast<const quint32*>(frost.constScanLine(y - copy.top())) + (from - copy.left());
     };
-    const auto pixel = [&](int y, int x) { return reinterpret_cast<quint32*>(target.scanLine(y)) + x; };
+    // The image's memory once: each scanLine() call would check again that it is not shared.
+    uchar* const bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    const auto pixel = [&](int y, int x) { return reinterpret_cast<quint32*>(bits + qsizetype(y) * stride) + x; };
     if (uncleared) {
         for (const QRect& r : std::exchange(*uncleared, QRegion())) {
             for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -303,10 +306,10 @@ void RingPanel::paintFrost(
         && painter.paintEngine()->paintDevice() == panel->m_unclearedOn)
         uncleared = &panel->m_uncleared;
     const double ratio = panel->m_frostRatio;
-    if (uncleared
-        && (panel->m_frosted.isNull() || !(opacity > 0.0) || !(outer > 0.0) || ratio != 1.0 || !panel->m_frostOpaque))
+    const bool none = panel->m_frosted.isNull() || !(opacity > 0.0) || !(outer > 0.0);
+    if (uncleared && (none || ratio != 1.0 || !panel->m_frostOpaque))
         panel->clearUncleared();
-    if (panel->m_frosted.isNull() || !(opacity > 0.0) || !(outer > 0.0))
+    if (none)
         return;
     const QRectF copy(QPointF(panel->m_frostAt), QSizeF(panel->m_frosted.size()) / ratio);
     inner = std::clamp(inner, 0.0, outer);
