@@ -18,17 +18,14 @@
 
 namespace {
 
-// Where one row of the target lies within an interval of one of the
-// image's axes: the axis moves by `slope` per target pixel and is `base` at
-// the row's left edge. Widened by a pixel each way; the pixel loop decides
-// exactly.
+// Narrows [from, to] to where one row of the target lies within [lo, hi]
+// on one of the image's axes: the axis is `base` at the row's pixel 0 and
+// moves by `slope` per pixel. Widened by a pixel each way; the pixel loop
+// decides exactly. False where the row misses the interval.
 bool narrowTo(double slope, double base, double lo, double hi, double& from, double& to)
 {
-    if (std::abs(slope) < 1e-12) {
-        if (base < lo || base > hi)
-            return false;
-        return true;
-    }
+    if (std::abs(slope) < 1e-12)
+        return base >= lo && base <= hi;
     double a = (lo - base) / slope, b = (hi - base) / slope;
     if (a > b)
         std::swap(a, b);
@@ -113,15 +110,20 @@ __attribute__((target("avx2"))) inline __m256i timesOver255(__m256i v, __m256i b
 // A 32-bit lane's weight in both of its 16-bit halves.
 inline __m128i inBothHalves(__m128i w) { return _mm_or_si128(w, _mm_slli_epi32(w, 16)); }
 
+// Samples of an image row (16-bit lanes) and of the row below, weighed by
+// `up` and `down` (in 256ths, truncated).
+__attribute__((target("avx2"))) inline __m256i weighDown(__m256i top, __m256i bottom, __m256i up, __m256i down)
+{
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(top, up), _mm256_mullo_epi16(bottom, down)), 8);
+}
+
 // Two pixels' samples (one to each half of the register, the left pixel's
 // four channels then the right's), down by `up`/`down`, then across by
 // `across`: each pixel's result in the low four lanes of its half.
 __attribute__((target("avx2"))) inline __m256i filterPair(
     __m256i top, __m256i bottom, __m256i up, __m256i down, __m256i across)
 {
-    const __m256i v
-        = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(top, up), _mm256_mullo_epi16(bottom, down)), 8);
-    const __m256i m = _mm256_mullo_epi16(v, across);
+    const __m256i m = _mm256_mullo_epi16(weighDown(top, bottom, up, down), across);
     return _mm256_srli_epi16(_mm256_add_epi16(m, _mm256_bsrli_epi128(m, 8)), 8);
 }
 
@@ -188,12 +190,8 @@ __attribute__((target("avx2"))) int blendFour(quint32* target, int count, const 
             const __m256i up = _mm256_sub_epi16(_mm256_set1_epi16(256), down);
             const __m256i right = _mm256_permutevar8x32_epi32(_mm256_castsi128_si256(inBothHalves(fx4)), spreadFour);
             const __m256i left = _mm256_sub_epi16(_mm256_set1_epi16(256), right);
-            const __m256i l = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_cvtepu8_epi16(tl), up),
-                                                    _mm256_mullo_epi16(_mm256_cvtepu8_epi16(bl), down)),
-                8);
-            const __m256i r = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(_mm256_cvtepu8_epi16(tr), up),
-                                                    _mm256_mullo_epi16(_mm256_cvtepu8_epi16(br), down)),
-                8);
+            const __m256i l = weighDown(_mm256_cvtepu8_epi16(tl), _mm256_cvtepu8_epi16(bl), up, down);
+            const __m256i r = weighDown(_mm256_cvtepu8_epi16(tr), _mm256_cvtepu8_epi16(br), up, down);
             const __m256i source
                 = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(l, left), _mm256_mullo_epi16(r, right)), 8);
             layFourOver<Opaque>(target + i, source, alpha);
