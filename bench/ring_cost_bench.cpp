@@ -20,7 +20,8 @@
 //
 //  - the resident and proportional memory of Kelvaro idle after its start,
 //    and again after a further 1,000 openings closed at once (--openings N
-//    for another count, 0 for none).
+//    for another count, 0 for none): 1 s after them, while what they drew
+//    with is kept for the next, and once it has been handed back.
 //
 //   scripts/test-session build/bench/ring_cost_bench [--no-listing] [--compare] [--openings N]
 //
@@ -724,8 +725,16 @@ int main(int argc, char** argv)
 
     if (openings > 0) {
         openRepeatedly(keys, openings);
-        sleepMs(3000);
-        const QByteArray after = QStringLiteral("after %1 more openings").arg(openings).toUtf8();
+        // While another opening may follow, what the openings drew with is
+        // kept; it is handed back once none has for a while.
+        sleepMs(1000);
+        const QByteArray kept = QStringLiteral("1 s after %1 more openings").arg(openings).toUtf8();
+        printMemory(kept.constData(), pid);
+        sleepMs(int(RingController::idleMemoryDelay * 1000.0) + 1000);
+        const QByteArray after = QStringLiteral("after %1 more openings and %2 s idle")
+                                     .arg(openings)
+                                     .arg(int(RingController::idleMemoryDelay) + 2)
+                                     .toUtf8();
         printMemory(after.constData(), pid);
     }
 

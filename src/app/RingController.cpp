@@ -188,14 +188,14 @@ void RingController::prepareRings()
         front ? RunningApp::thumbnail(front->icon, 64) : QImage(), bundle, true };
     m_shortcutRing->prepare(centre, items);
     // Preparing drew every pose once; what it drew with is freed.
-    releaseMemoryWhenIdle();
+    releaseMemoryWhenIdle(preparedMemoryDelay);
 }
 
-void RingController::releaseMemoryWhenIdle()
+void RingController::releaseMemoryWhenIdle(double delay)
 {
     const quint64 generation = ++m_memoryReleaseGeneration;
     // A ring shown meanwhile is either still up or has hidden and asked again.
-    Scheduler::shared().postAfterWhileAlive(idleMemoryDelay, this, [this, generation] {
+    Scheduler::shared().postAfterWhileAlive(delay, this, [this, generation] {
         if (generation != m_memoryReleaseGeneration || isSwitcherVisible() || isShortcutRingVisible())
             return;
         if (m_switcher)

@@ -104,7 +104,13 @@ public:
     static constexpr double wheelScrollThreshold = 1.0;
     // How long no ring must be up before the memory a showing freed is
     // handed back: a ring opened again soon would take those pages again.
-    static constexpr double idleMemoryDelay = 2.0;
+    // Long enough for a person switching windows every few seconds, whose
+    // every opening would otherwise fault its buffers back in (about a third
+    // more of an opening's CPU, and more of the X server's).
+    static constexpr double idleMemoryDelay = 10.0;
+    // The same after the rings were prepared at start, which used more than
+    // a showing does and is not followed by one.
+    static constexpr double preparedMemoryDelay = 2.0;
 
 Q_SIGNALS:
     // A ring showed or hid: the keys the keyboard takes change with it.
@@ -132,8 +138,8 @@ private:
     void checkHeldModifiersSoon();
     void startMouseTracking();
     void stopMouseTrackingIfIdle();
-    // Hands freed memory back once no ring has been up for idleMemoryDelay.
-    void releaseMemoryWhenIdle();
+    // Hands freed memory back once no ring has been up for `delay`.
+    void releaseMemoryWhenIdle(double delay = idleMemoryDelay);
 
     const Platform& m_platform;
     QPointer<HotkeyDispatcher> m_keyboard;
