@@ -203,6 +203,12 @@ TEST_F(RingControl, FreedMemoryGoesBackOnlyOnceNoRingHasBeenUpForAWhile)
     EXPECT_EQ(FreedMemory::releaseCount(), before + 1);
     env.scheduler().advance(10.0);
     EXPECT_EQ(FreedMemory::releaseCount(), before + 1);
+
+    // What preparing the rings at start drew with goes back sooner: no
+    // showing follows it.
+    rings->prepareRings();
+    env.scheduler().advance(RingController::preparedMemoryDelay + 0.1);
+    EXPECT_EQ(FreedMemory::releaseCount(), before + 2);
 }
 
 // A modifier let go while the hotkey's grab was being taken never arrives as
