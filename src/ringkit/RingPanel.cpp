@@ -251,10 +251,7 @@ void RingPanel::releaseFrameWhenIdle()
 {
     if (!m_holdsFrame)
         return;
-    // Kept through showings a few seconds apart, let go once none follows:
-    // a new frame is memory both sides fault in again.
-    constexpr double kFrameKept = 10.0;
-    Scheduler::shared().postAfterWhileAlive(kFrameKept, this, [this, out = m_outCount] {
+    Scheduler::shared().postAfterWhileAlive(frameKeptWhileIdle, this, [this, out = m_outCount] {
         if (m_outCount != out || m_ordered || !m_holdsFrame)
             return;
         m_holdsFrame = false;

@@ -54,6 +54,11 @@ public:
 class RingPanel : public QWidget {
     Q_OBJECT
 public:
+    // How long a frame the window system took straight is kept once the
+    // panel has hidden: through showings a few seconds apart, let go once
+    // none follows (a new frame is memory both sides fault in again).
+    static constexpr double frameKeptWhileIdle = 10.0;
+
     RingPanel(Screens& screens, PanelHints& hints, QWidget* parent = nullptr);
     ~RingPanel() override;
 

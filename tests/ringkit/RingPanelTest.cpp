@@ -150,9 +150,9 @@ TEST_F(PanelFixture, TheFramesOfAMotionArePutStraightOntoTheWindowAsQtWouldPaint
 
     // Hidden, the frame's memory goes once no showing follows for a while.
     panel->orderOut();
-    env.scheduler().advance(1.0);
+    env.scheduler().advance(RingPanel::frameKeptWhileIdle - 0.5);
     EXPECT_TRUE(hints.frames.contains(window));
-    env.scheduler().advance(1.5);
+    env.scheduler().advance(1.0);
     EXPECT_FALSE(hints.frames.contains(window));
 }
 
