@@ -245,8 +245,10 @@ int main(int argc, char** argv)
         std::printf("ring_latency_bench: no key tap (XTEST, XInput2 and XKB are needed)\n");
         return 1;
     }
-    // As at launch: the rings are made and painted once, off the key path.
+    // As at launch: the rings are made and painted once, off the key path,
+    // and a person's first key comes a while after.
     delegate.prepareRings();
+    spin([] { return false; }, 2.0);
     xcb_connection_t* injector = xcb_connect(nullptr, nullptr);
     constexpr std::uint16_t keyA = 0, keyS = 1, escape = 53, ctrl = 55, shift = 56;
     QElapsedTimer clock;

@@ -52,11 +52,7 @@ void ShortcutRingWindow::show(const RunningApp& centre, const QList<AppShortcut>
     if (previous)
         previous->deleteLater();
 
-    const AppSettings& settings = AppSettings::shared();
-    const QRectF frame = settings.ringFrame(AppShortcutRingView::stageSize * settings.ringScale());
-    m_panel->setGlassSide(RingMotion::bandCanvasSize * settings.ringScale());
-    m_panel->setFrameYUp(frame);
-    model->setRingCenter(frame.center());
+    model->setRingCenter(placePanel().center());
     LatencyTrace::mark("ring view made");
 
     // The window is mapped with the reveal, so the first frame it shows
@@ -71,6 +67,15 @@ void ShortcutRingWindow::show(const RunningApp& centre, const QList<AppShortcut>
         m_model->reveal();
         m_panel->mapOrderedPanel();
     });
+}
+
+QRectF ShortcutRingWindow::placePanel()
+{
+    const AppSettings& settings = AppSettings::shared();
+    const QRectF frame = settings.ringFrame(AppShortcutRingView::stageSize * settings.ringScale());
+    m_panel->setGlassSide(RingMotion::bandCanvasSize * settings.ringScale());
+    m_panel->setFrameYUp(frame);
+    return frame;
 }
 
 void ShortcutRingWindow::prepare(const RunningApp& centre, const QList<AppShortcut>& items)
@@ -91,6 +96,9 @@ void ShortcutRingWindow::prepare(const RunningApp& centre, const QList<AppShortc
     image.fill(Qt::transparent);
     QPainter painter(&image);
     view.renderFrame(painter);
+    // Shown once at the size a showing has, so that the window system's
+    // buffers for that size are made now rather than at the first showing.
+    placePanel();
     m_panel->warmUp();
 }
 

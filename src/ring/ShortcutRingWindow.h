@@ -61,6 +61,8 @@ Q_SIGNALS:
 
 private:
     void release();
+    // Sizes and places the window for a showing at the pointer; the frame.
+    QRectF placePanel();
 
     const Platform& m_platform;
     RingPanel* m_panel = nullptr;

@@ -264,6 +264,7 @@ void RingPanel::warmUp()
     if (m_ordered || isVisible() || !m_hints.available())
         return;
     m_warmShowingsLeft = m_hints.compositorRunning() ? kWarmUpShowings : 1;
+    takeShowingSize();
     warmUpShowing();
 }
 
@@ -351,7 +352,7 @@ void RingPanel::setCompactSide(double side)
     m_compactSide = std::max(0.0, side);
     if (m_ordered || isVisible())
         return; // from the next showing
-    m_compact = m_compactSide > 0.0;
+    m_compact = startsCompact();
     placeWindow();
 }
 
@@ -402,6 +403,23 @@ void RingPanel::growToFrame()
     LatencyTrace::mark("panel grown to its frame");
 }
 
+void RingPanel::takeShowingSize()
+{
+    // Under a compositor a showing starts with the window just holding the
+    // ring; over a copied backdrop the window covers its frame from the
+    // start. Hidden, the window keeps the size its next showing starts with,
+    // so that showing finds the window system's buffers for it made.
+    if (m_compact != startsCompact()) {
+        m_compact = !m_compact;
+        placeWindow();
+    }
+}
+
+bool RingPanel::startsCompact() const
+{
+    return (!m_hints.available() || m_hints.compositorRunning()) && m_compactSide > 0.0;
+}
+
 void RingPanel::orderFront(Mapping mapping)
 {
     ++m_frontCount;
@@ -415,13 +433,8 @@ void RingPanel::orderFront(Mapping mapping)
     // The window manager forgets the state and desktop of a withdrawn window.
     applyWindowSystemHints();
     LatencyTrace::mark("panel hints set");
-    // Over a copied backdrop the window covers its frame from the start.
-    const bool composited = !m_hints.available() || m_hints.compositorRunning();
-    if (m_compact != (composited && m_compactSide > 0.0)) {
-        m_compact = !m_compact;
-        placeWindow();
-    }
-    captureBackdropIfNeeded(composited);
+    takeShowingSize();
+    captureBackdropIfNeeded(!m_hints.available() || m_hints.compositorRunning());
     m_framesPainted = 0;
     m_ordered = true;
     if (mapping == Mapping::withReveal) {
@@ -455,10 +468,7 @@ void RingPanel::orderOut()
     hide();
     dropBackdrop();
     releaseFrameWhenIdle();
-    if (!m_compact && m_compactSide > 0.0) {
-        m_compact = true;
-        placeWindow();
-    }
+    takeShowingSize();
     if (m_countFrames)
         Log::write(QStringLiteral("Kelvaro: ring showing painted %1 frames").arg(m_framesPainted));
     Q_EMIT panelVisibilityChanged(false);

@@ -154,6 +154,9 @@ protected:
 private:
     // One clear showing of the warm-up; ended once painted.
     void warmUpShowing();
+    // The window's size for the start of a showing, taken while hidden too.
+    void takeShowingSize();
+    bool startsCompact() const;
     void endWarmUpShowing();
     // Ends the warm-up at once (the window is wanted for real).
     void endWarmUp();

@@ -209,6 +209,14 @@ TEST_F(RingControl, FreedMemoryGoesBackOnlyOnceNoRingHasBeenUpForAWhile)
     rings->prepareRings();
     env.scheduler().advance(RingController::preparedMemoryDelay + 0.1);
     EXPECT_EQ(FreedMemory::releaseCount(), before + 2);
+    // Prepared at the size a showing gives it, so the first showing finds
+    // the window system's buffers for that size made.
+    const QSize prepared = rings->shortcutRing()->panel()->size();
+    saveShortcuts(QStringLiteral("org.example.Editor"), 2);
+    chord(KeyS, Shift | Ctrl);
+    turn();
+    ASSERT_TRUE(rings->isShortcutRingVisible());
+    EXPECT_EQ(rings->shortcutRing()->panel()->size(), prepared);
 }
 
 // A modifier let go while the hotkey's grab was being taken never arrives as

@@ -172,6 +172,17 @@ TEST_F(SwitcherViewTest, CardsTakeClicksOnlyWhileTheFanIsShown)
     window->hideSwitcher(false);
     showSettled();
     EXPECT_EQ(panel->size(), QSize(484, 484));
+
+    // Over a copy of the desktop (no compositor) the window covers its frame
+    // from the start, and keeps that size hidden: no showing makes the
+    // window system's buffers for it anew.
+    window->hideSwitcher(false);
+    env.sim().panelHints().windowSystem = true;
+    env.sim().panelHints().compositor = false;
+    showSettled();
+    EXPECT_EQ(panel->size(), QSize(700, 700));
+    window->hideSwitcher(false);
+    EXPECT_EQ(panel->size(), QSize(700, 700));
 }
 
 TEST_F(SwitcherViewTest, AnApplicationWithHundredsOfWindowsFansOutOnlyWhatTheArcHolds)
