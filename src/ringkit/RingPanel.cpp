@@ -415,10 +415,13 @@ void RingPanel::takeShowingSize()
     }
 }
 
-bool RingPanel::startsCompact() const
+bool RingPanel::composited() const
 {
-    return (!m_hints.available() || m_hints.compositorRunning()) && m_compactSide > 0.0;
+    // Without a window system there is no desktop to copy either.
+    return !m_hints.available() || m_hints.compositorRunning();
 }
+
+bool RingPanel::startsCompact() const { return composited() && m_compactSide > 0.0; }
 
 void RingPanel::orderFront(Mapping mapping)
 {
@@ -434,7 +437,7 @@ void RingPanel::orderFront(Mapping mapping)
     applyWindowSystemHints();
     LatencyTrace::mark("panel hints set");
     takeShowingSize();
-    captureBackdropIfNeeded(!m_hints.available() || m_hints.compositorRunning());
+    captureBackdropIfNeeded(composited());
     m_framesPainted = 0;
     m_ordered = true;
     if (mapping == Mapping::withReveal) {

@@ -157,6 +157,9 @@ private:
     // The window's size for the start of a showing, taken while hidden too.
     void takeShowingSize();
     bool startsCompact() const;
+    // Whether what lies behind the window is composited with it, rather than
+    // painted from a copy of the desktop.
+    bool composited() const;
     void endWarmUpShowing();
     // Ends the warm-up at once (the window is wanted for real).
     void endWarmUp();
