@@ -90,7 +90,7 @@ KelvaroApp::KelvaroApp(
     buildMenu();
     m_settings.onChange(this, { AppSettings::Key::language, AppSettings::Key::switcherHotkey }, [this] { relabel(); });
     // The switcher's shortcut names the key by what it types on the layout in effect.
-    connect(&KeyboardLayout::changes(), &KeyboardLayoutChanges::changed, this, &KelvaroApp::relabel);
+    connect(&m_platform.keyboardLayout(), &KeyboardLayout::layoutChanged, this, &KelvaroApp::relabel);
     m_settings.onChange(
         this, { AppSettings::Key::launchAtLogin, AppSettings::Key::showLaunchMessage }, [this] { syncChecks(); });
 }

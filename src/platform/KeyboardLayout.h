@@ -8,10 +8,10 @@
 //
 // `character()` may be called from any thread. `layoutChanged()` is emitted
 // on the main thread whenever the layout in effect changes (another layout
-// chosen, the keymap replaced); `generation()` changes at the same time and
-// also when another platform is installed. Whoever shows
-// key labels listens to `changes()`, which outlives backends and reports
-// both.
+// chosen, the keymap replaced); whoever shows key labels listens to it on
+// the layout of the platform it was handed. `generation()` changes at the
+// same time and also when another platform is installed: key names, made on
+// any thread, are read again when it moved on.
 
 #include <QObject>
 #include <QString>
@@ -19,14 +19,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-
-// Process-wide: changed() follows every change of KeyboardLayout::generation()
-// after the first backend is in place, whichever backend is installed.
-class KeyboardLayoutChanges : public QObject {
-    Q_OBJECT
-Q_SIGNALS:
-    void changed();
-};
 
 class KeyboardLayout : public QObject {
     Q_OBJECT
@@ -44,9 +36,6 @@ public:
     // Another platform (and so perhaps another layout) was installed: labels
     // read under the old one are stale.
     static void platformReplaced();
-    // Connect with a context object: the signal may come from the thread
-    // that installed a backend.
-    static KeyboardLayoutChanges& changes();
 
 Q_SIGNALS:
     void layoutChanged();

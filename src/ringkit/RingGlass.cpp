@@ -5,12 +5,8 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPalette>
-#include <QWindow>
-
-#include <xcb/xcb.h>
 
 #include <algorithm>
-#include <vector>
 
 RingPalette RingPalette::current(bool dark)
 {
@@ -126,34 +122,4 @@ void RingGlass::paintBandGlass(QPainter& painter, const QPainterPath& bandShape,
 {
     RingGlass(bandShape, Material::underWindowBackground, false, 0.0, BlendingMode::withinWindow)
         .paint(painter, palette);
-}
-
-bool RingGlass::requestBlurBehind(QWindow* window, const QRegion& region)
-{
-    if (!window || !qGuiApp || QGuiApplication::platformName() != QLatin1String("xcb"))
-        return false;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    xcb_connection_t* c = x11 ? x11->connection() : nullptr;
-    if (!c)
-        return false;
-    // Only a window manager that knows the hint has created its atom.
-    static const char name[] = "_KDE_NET_WM_BLUR_BEHIND_REGION";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, sizeof(name) - 1, name), nullptr);
-    if (!atom || atom->atom == XCB_ATOM_NONE) {
-        free(atom);
-        return false;
-    }
-    const qreal dpr = window->devicePixelRatio();
-    std::vector<uint32_t> rects;
-    for (const QRect& r : region) {
-        rects.push_back(uint32_t(qRound(r.x() * dpr)));
-        rects.push_back(uint32_t(qRound(r.y() * dpr)));
-        rects.push_back(uint32_t(qRound(r.width() * dpr)));
-        rects.push_back(uint32_t(qRound(r.height() * dpr)));
-    }
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window->winId()), atom->atom, XCB_ATOM_CARDINAL, 32,
-        uint32_t(rects.size()), rects.data());
-    xcb_flush(c);
-    free(atom);
-    return true;
 }

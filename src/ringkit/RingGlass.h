@@ -3,15 +3,13 @@
 // tinted fill of the material's colour; under Reduce Transparency (or when
 // nothing can composite translucent windows) it becomes the opaque window
 // background at alpha 0.92. A tinted scrim of the window background is laid
-// over it. Where the window manager can blur what lies behind a window
-// (KWin's blur-behind hint), requestBlurBehind asks for it.
+// over it. Nothing blurs what lies behind the glass: X11 has no standard
+// way to ask for it.
 
 #include <QColor>
 #include <QPainterPath>
-#include <QRegion>
 
 class QPainter;
-class QWindow;
 
 // Colours and preferences one frame of a ring is drawn with.
 struct RingPalette {
@@ -64,8 +62,4 @@ public:
     // The band's backdrop: under-window material, within-window blending, a
     // disc of the band canvas cut to `bandShape`, no scrim.
     static void paintBandGlass(QPainter& painter, const QPainterPath& bandShape, const RingPalette& palette);
-
-    // Asks the window manager to blur what lies behind `region` (window
-    // coordinates) of `window`. False when the desktop offers no such hint.
-    static bool requestBlurBehind(QWindow* window, const QRegion& region);
 };

@@ -11,26 +11,6 @@
 
 namespace {
 
-// The chain of focus retries currently running; a new raise replaces it.
-// Remembered with its scheduler, so that an id never cancels another
-// scheduler's task.
-struct PendingRetry {
-    Scheduler* scheduler = nullptr;
-    Scheduler::TimerId id = 0;
-};
-PendingRetry& pendingRetry()
-{
-    static PendingRetry pending;
-    return pending;
-}
-void cancelPendingRetry()
-{
-    PendingRetry& p = pendingRetry();
-    if (p.id != 0 && p.scheduler == &Scheduler::shared())
-        p.scheduler->cancel(p.id);
-    p = PendingRetry();
-}
-
 bool isProminent(const WindowInfo& w)
 {
     return (w.kind == WindowInfo::Kind::Normal || w.kind == WindowInfo::Kind::Dialog) && !w.keptAbove
@@ -134,10 +114,18 @@ std::optional<quint32> AppWindows::frontWindowID(const Platform& platform, qint3
 
 // ---- Raising -----------------------------------------------------------------
 
-void AppWindows::raise(const Platform& platform, const AppWindow& window)
+void FocusRetries::cancel()
+{
+    if (m_id != 0)
+        m_scheduler->cancel(m_id);
+    m_scheduler = nullptr;
+    m_id = 0;
+}
+
+void AppWindows::raise(const Platform& platform, const AppWindow& window, FocusRetries& retries)
 {
     // A raise still retrying from an earlier commit would fight this one over the focus.
-    cancelPendingRetry();
+    retries.cancel();
     const auto app = platform.workspace().runningApplication(window.bundleIdentifier);
     if (!app) {
         AppActivator::activateProcess(platform, window.bundleIdentifier, window.appName);
@@ -149,23 +137,25 @@ void AppWindows::raise(const Platform& platform, const AppWindow& window)
         platform.windows().activate(app->pid, false);
         return;
     }
-    retryFocus(platform, window, focusAttempts);
+    retryFocus(platform, window, retries, focusAttempts);
 }
 
-void AppWindows::retryFocus(const Platform& platform, const AppWindow& window, int attemptsLeft)
+void AppWindows::retryFocus(const Platform& platform, const AppWindow& window, FocusRetries& retries, int attemptsLeft)
 {
     if (attemptsLeft < 1)
         return;
-    Scheduler& scheduler = Scheduler::shared();
-    const auto id = scheduler.postAfter(focusRetryInterval, [&platform, window, attemptsLeft] {
-        pendingRetry() = PendingRetry();
+    Scheduler& scheduler = platform.scheduler();
+    // `retries` cancels this task when it goes, so it is still there when the task runs.
+    retries.m_id = scheduler.postAfter(focusRetryInterval, [&platform, window, &retries, attemptsLeft] {
+        retries.m_scheduler = nullptr;
+        retries.m_id = 0;
         Windows& port = platform.windows();
         if (port.activeWindow() == window.windowID)
             return; // it arrived
         SpaceFocus::activateSpace(port, window.windowID);
         if (!port.raise(window.windowID))
             return; // it is gone
-        retryFocus(platform, window, attemptsLeft - 1);
+        retryFocus(platform, window, retries, attemptsLeft - 1);
     });
-    pendingRetry() = PendingRetry { &scheduler, id };
+    retries.m_scheduler = &scheduler;
 }

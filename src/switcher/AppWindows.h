@@ -9,11 +9,31 @@
 #include <limits>
 #include <optional>
 
+#include "platform/Scheduler.h"
 #include "platform/Windows.h"
 #include "switcher/AppWindow.h"
 
 class Platform;
 class Screens;
+
+// The focus retries of the latest raise made through it: a new raise ends
+// them, and so does its own end. Whoever raises windows keeps one for as long
+// as it does; the platform's scheduler must outlive it.
+class FocusRetries {
+public:
+    FocusRetries() = default;
+    ~FocusRetries() { cancel(); }
+    FocusRetries(const FocusRetries&) = delete;
+    FocusRetries& operator=(const FocusRetries&) = delete;
+
+    void cancel();
+    bool isRetrying() const { return m_id != 0; }
+
+private:
+    friend class AppWindows;
+    Scheduler* m_scheduler = nullptr;
+    Scheduler::TimerId m_id = 0;
+};
 
 class AppWindows {
 public:
@@ -27,8 +47,8 @@ public:
     static std::optional<quint32> frontWindowID(const Platform& platform, qint32 app);
     // Switches to the window's desktop, restores and raises it, and checks up
     // to 12 times 0.12 s apart that it got the focus, raising it again while it
-    // has not. A new raise ends the retries of the previous one.
-    static void raise(const Platform& platform, const AppWindow& window);
+    // has not. A new raise through `retries` ends the retries of the previous one.
+    static void raise(const Platform& platform, const AppWindow& window, FocusRetries& retries);
 
     // ---- The rules (also used by the tests) ----
     // Ordinary windows that are not minimised, full screen, titled, or at
@@ -45,5 +65,5 @@ public:
     static constexpr double focusRetryInterval = 0.12;
 
 private:
-    static void retryFocus(const Platform& platform, const AppWindow& window, int attemptsLeft);
+    static void retryFocus(const Platform& platform, const AppWindow& window, FocusRetries& retries, int attemptsLeft);
 };

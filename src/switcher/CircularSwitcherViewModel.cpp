@@ -293,7 +293,7 @@ void CircularSwitcherViewModel::activateSelected()
     if (m_selectedWindowIndex && *m_selectedWindowIndex >= 0 && *m_selectedWindowIndex < m_windows.size()) {
         const AppWindow window = m_windows[*m_selectedWindowIndex];
         Q_EMIT hideRequested();
-        AppWindows::raise(m_platform, window);
+        AppWindows::raise(m_platform, window, m_focusRetries);
         return;
     }
     if (m_selectedIndex >= 0 && m_selectedIndex < m_runningApps.size())

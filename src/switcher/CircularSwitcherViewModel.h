@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "switcher/AppWindow.h"
+#include "switcher/AppWindows.h"
 #include "ringkit/RingPointer.h"
 #include "ringkit/RunningApp.h"
 
@@ -98,6 +99,8 @@ private:
     QUuid m_appearSession;
     bool m_pointerSelectionEnabled = false;
     QList<AppWindow> m_windows;
+    // The focus retries of the last window raised from this ring.
+    FocusRetries m_focusRetries;
     std::optional<int> m_selectedWindowIndex;
     QPointF m_openPointer { 0, 0 };
     QHash<QString, QList<AppWindow>> m_windowCache;

@@ -20,6 +20,7 @@ std::shared_ptr<KeyboardLayout> makeDefaultKeyboardLayout(); // platform/linux/X
 #undef explicit
 #include <xkbcommon/xkbcommon-x11.h>
 #include <set>
+#include <utility>
 
 TEST(KeyCodesTest, TableIsOneToOneAndCoversEveryLabelledKey)
 {
@@ -109,20 +110,27 @@ TEST(XkbLayoutTest, FrenchLayoutFindsTheLowestCodeThatTypesALabel)
     EXPECT_EQ(Hotkey::keyCodeForLabel(QStringLiteral("1")), 83);
 }
 
-TEST(KeyboardLayoutChangesTest, AnnouncesEveryLayoutChangeWhicheverPlatformIsInstalled)
+TEST(KeyboardLayoutChangesTest, KeyNamesMoveOnWithEveryLayoutChangeWhicheverPlatformIsInstalled)
 {
-    QSignalSpy changed(&KeyboardLayout::changes(), &KeyboardLayoutChanges::changed);
+    std::uint64_t seen = KeyboardLayout::generation();
+    const auto movedOn = [&] {
+        const std::uint64_t now = KeyboardLayout::generation();
+        return std::exchange(seen, now) != now;
+    };
     {
         SimPlatform sim;
-        EXPECT_EQ(changed.size(), 1);
+        EXPECT_TRUE(movedOn());
+        QSignalSpy changed(&sim.keyboardLayout(), &KeyboardLayout::layoutChanged);
         sim.keyboardLayout().setLayout(QStringLiteral("other"), SimKeyboardLayout::usAnsi());
-        EXPECT_EQ(changed.size(), 2);
+        EXPECT_EQ(changed.size(), 1);
+        EXPECT_TRUE(movedOn());
         {
             SimPlatform inner;
-            EXPECT_EQ(changed.size(), 3);
+            EXPECT_TRUE(movedOn());
         }
         // Back to the platform installed before: its layout is in effect again.
-        EXPECT_EQ(changed.size(), 4);
+        EXPECT_TRUE(movedOn());
+        EXPECT_FALSE(movedOn());
     }
 }
 

@@ -111,6 +111,8 @@ TEST_F(AppWindowsTest, FrontWindowPrefersMainThenFocusedThenFullScreenThenLarges
 
 class RaiseTest : public AppWindowsTest {
 protected:
+    void raise(const AppWindow& window) { AppWindows::raise(platform, window, retries); }
+    FocusRetries retries;
     AppWindow listed(const QString& title)
     {
         for (const AppWindow& w : AppWindows::windows(platform, kBundle, QStringLiteral("Editor"))) {
@@ -126,7 +128,7 @@ TEST_F(RaiseTest, WindowOnAnotherDesktopIsBroughtForwardAndRetriesStopOnceFocuse
 {
     desktop->addWindow(42, 80, QStringLiteral("Near"));
     desktop->addWindow(42, 81, QStringLiteral("Far")).desktop = 3;
-    AppWindows::raise(platform, listed(QStringLiteral("Far")));
+    raise(listed(QStringLiteral("Far")));
     EXPECT_EQ(desktop->calls, (QStringList { QStringLiteral("switch 3"), QStringLiteral("raise 81") }));
     EXPECT_EQ(desktop->activeWindowID, 81u);
     EXPECT_EQ(desktop->allWindows.first().id, 81u);
@@ -138,7 +140,7 @@ TEST_F(RaiseTest, WindowOnAnotherDesktopIsBroughtForwardAndRetriesStopOnceFocuse
     // On every desktop: nothing to switch.
     desktop->calls.clear();
     desktop->window(80)->desktop = Windows::allDesktops;
-    AppWindows::raise(platform, listed(QStringLiteral("Near")));
+    raise(listed(QStringLiteral("Near")));
     EXPECT_EQ(desktop->calls, QStringList { QStringLiteral("raise 80") });
 }
 
@@ -146,7 +148,7 @@ TEST_F(RaiseTest, UnconfirmedFocusIsRetriedTwelveTimesEveryTwelveHundredths)
 {
     desktop->addWindow(42, 91, QStringLiteral("Stubborn"));
     desktop->acceptsFocus = false;
-    AppWindows::raise(platform, listed(QStringLiteral("Stubborn")));
+    raise(listed(QStringLiteral("Stubborn")));
     EXPECT_EQ(countCalls(QStringLiteral("raise")), 1);
     env.scheduler().advance(0.115);
     EXPECT_EQ(countCalls(QStringLiteral("raise")), 1);
@@ -164,7 +166,7 @@ TEST_F(RaiseTest, RetriesStopAtTheFirstCheckThatFindsTheWindowFocused)
 {
     desktop->addWindow(42, 92, QStringLiteral("Late"));
     desktop->acceptsFocus = false;
-    AppWindows::raise(platform, listed(QStringLiteral("Late")));
+    raise(listed(QStringLiteral("Late")));
     env.scheduler().advance(0.25); // two retries refused
     desktop->acceptsFocus = true;
     env.scheduler().advance(0.12); // the third retry focuses it
@@ -178,19 +180,37 @@ TEST_F(RaiseTest, ANewRaiseEndsTheRetriesOfThePreviousOne)
     desktop->addWindow(42, 93, QStringLiteral("First"));
     desktop->addWindow(42, 94, QStringLiteral("Second"));
     desktop->acceptsFocus = false;
-    AppWindows::raise(platform, listed(QStringLiteral("First")));
+    raise(listed(QStringLiteral("First")));
     env.scheduler().advance(0.13);
-    AppWindows::raise(platform, listed(QStringLiteral("Second")));
+    raise(listed(QStringLiteral("Second")));
     env.scheduler().advance(5);
     EXPECT_EQ(countCalls(QStringLiteral("raise 93")), 2);
     EXPECT_EQ(countCalls(QStringLiteral("raise 94")), 13);
+}
+
+TEST_F(RaiseTest, RetriesEndWithWhoeverRaised)
+{
+    desktop->addWindow(42, 99, QStringLiteral("Orphaned"));
+    desktop->acceptsFocus = false;
+    {
+        FocusRetries own;
+        AppWindows::raise(platform, listed(QStringLiteral("Orphaned")), own);
+        EXPECT_TRUE(own.isRetrying());
+        // Another raiser's retries are its own.
+        raise(listed(QStringLiteral("Orphaned")));
+        EXPECT_TRUE(own.isRetrying());
+        retries.cancel();
+    }
+    env.scheduler().advance(5);
+    EXPECT_EQ(countCalls(QStringLiteral("raise 99")), 2);
+    EXPECT_EQ(env.scheduler().pendingCount(), 0u);
 }
 
 TEST_F(RaiseTest, MinimisedWindowIsRestoredAndRaised)
 {
     desktop->addWindow(42, 96, QStringLiteral("Front"));
     desktop->addWindow(42, 95, QStringLiteral("Docked")).minimized = true;
-    AppWindows::raise(platform,
+    raise(
         AppWindow {
             AppWindows::stableID(kBundle, 95), QStringLiteral("Docked"), QStringLiteral("Editor"), kBundle, 95 });
     EXPECT_FALSE(desktop->window(95)->minimized);
@@ -203,7 +223,7 @@ TEST_F(RaiseTest, WindowThatClosedBringsItsApplicationForwardWithoutRetries)
     desktop->addWindow(42, 97, QStringLiteral("Closing"));
     const AppWindow window = listed(QStringLiteral("Closing"));
     desktop->allWindows.clear();
-    AppWindows::raise(platform, window);
+    raise(window);
     EXPECT_EQ(desktop->calls, (QStringList { QStringLiteral("raise 97"), QStringLiteral("activate 42") }));
     EXPECT_EQ(env.scheduler().pendingCount(), 0u);
 }
@@ -213,7 +233,7 @@ TEST_F(RaiseTest, WindowOfAnApplicationThatQuitLaunchesItInstead)
     desktop->addWindow(42, 98, QStringLiteral("Gone"));
     const AppWindow window = listed(QStringLiteral("Gone"));
     desktop->apps.clear();
-    AppWindows::raise(platform, window);
+    raise(window);
     EXPECT_EQ(desktop->calls, QStringList { QStringLiteral("open /apps/org.example.Editor.desktop") });
     EXPECT_EQ(env.scheduler().pendingCount(), 0u);
 }

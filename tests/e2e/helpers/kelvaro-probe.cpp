@@ -156,7 +156,8 @@ int main(int argc, char** argv)
         for (const AppWindow& w : AppWindows::windows(platform, args[1], appName(platform, args[1]))) {
             if (w.title != args[2])
                 continue;
-            AppWindows::raise(platform, w);
+            FocusRetries retries;
+            AppWindows::raise(platform, w, retries);
             // Let the focus retries run their course (at most 12 x 0.12 s).
             QTimer::singleShot(int(AppWindows::focusAttempts * AppWindows::focusRetryInterval * 1000) + 200, &app,
                 &QCoreApplication::quit);
