@@ -210,9 +210,8 @@ TEST_F(RaiseTest, MinimisedWindowIsRestoredAndRaised)
 {
     desktop->addWindow(42, 96, QStringLiteral("Front"));
     desktop->addWindow(42, 95, QStringLiteral("Docked")).minimized = true;
-    raise(
-        AppWindow {
-            AppWindows::stableID(kBundle, 95), QStringLiteral("Docked"), QStringLiteral("Editor"), kBundle, 95 });
+    raise(AppWindow {
+        AppWindows::stableID(kBundle, 95), QStringLiteral("Docked"), QStringLiteral("Editor"), kBundle, 95 });
     EXPECT_FALSE(desktop->window(95)->minimized);
     EXPECT_EQ(desktop->allWindows.first().id, 95u);
     EXPECT_EQ(desktop->activeWindowID, 95u);
