@@ -317,6 +317,27 @@ void KelvaroApp::tellAboutStorage(const DefaultsStore::Problem& problem)
     m_tray->showMessage(appName(), text, QSystemTrayIcon::Warning);
 }
 
+static_assert(KelvaroApp::saveAtQuitMs < int(UnixSignals::quittingSeconds) * 1000,
+    "quitting gives the save its time and then some");
+
+DefaultsStore::Settled KelvaroApp::finishSaving(DefaultsStore& store, int withinMs)
+{
+    const DefaultsStore::Settled settled = store.flush(withinMs);
+    if (settled == DefaultsStore::Settled::stillSaving) {
+        Log::write(QStringLiteral("Kelvaro: the settings were still being saved after %1 seconds; quitting without "
+                                  "them, so the latest changes may be lost")
+                       .arg(withinMs / 1000.0));
+    } else if (settled == DefaultsStore::Settled::notSaved) {
+        // What the last save met, as the store tells it.
+        QCoreApplication::sendPostedEvents(&store);
+        const auto why = store.unsaved();
+        Log::write(QStringLiteral("Kelvaro: quitting with changes to the settings that could not be saved%1; they are "
+                                  "lost")
+                       .arg(why ? QStringLiteral(" to %1 (%2)").arg(why->path, why->reason) : QString()));
+    }
+    return settled;
+}
+
 QIcon KelvaroApp::applicationIcon()
 {
     initResources();
@@ -407,9 +428,12 @@ int KelvaroApp::main(int argc, char** argv, const std::function<void(Platform&)>
     QObject::connect(&instance, &SingleInstance::reopenRequested, &delegate,
         [&delegate] { delegate.applicationShouldHandleReopen(); });
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &scene, [&scene, &delegate, &platform] {
+        // A change made just before quitting reaches the disk, however it
+        // quits: a signal, the tray's Quit or the end of the session.
+        UnixSignals::quitting();
         delegate.applicationWillTerminate();
         scene.hide();
-        platform.defaults().flush();
+        finishSaving(platform.defaults());
     });
     scene.show();
     QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });

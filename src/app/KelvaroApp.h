@@ -52,6 +52,12 @@ public:
     // The process: single instance, the platform, signals, the scene and the
     // event loop. `adjust` may provide ports before the Linux backends fill the rest (the test build).
     static int main(int argc, char** argv, const std::function<void(Platform&)>& adjust = {});
+    // How long quitting waits for the settings still being saved: past
+    // another process's hold on their lock and the write of a large file.
+    static constexpr int saveAtQuitMs = 25000;
+    // Waits (at most `withinMs`) for the changes made so far to be on disk;
+    // the log says when they are not.
+    static DefaultsStore::Settled finishSaving(DefaultsStore& store, int withinMs = saveAtQuitMs);
     // The application's icon: the icon theme's, under the application id, else the built-in one.
     static QIcon applicationIcon();
 

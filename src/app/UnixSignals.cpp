@@ -12,6 +12,7 @@
 namespace {
 int signalPipe[2] = { -1, -1 };
 volatile sig_atomic_t pendingSignal = 0; // the first termination signal received
+volatile sig_atomic_t quittingBegun = 0;
 
 // Ends the process by `number` with its default action (so the parent sees
 // what ended it), from a signal handler: only async-signal-safe calls.
@@ -34,6 +35,8 @@ void onSignal(int number)
     if (pendingSignal != 0)
         endNow(pendingSignal); // asked twice: no more waiting
     pendingSignal = number;
+    if (quittingBegun != 0)
+        return; // already quitting, within its own time
     // The loop quits when it reads this; should it be stuck, the alarm ends
     // the process in its stead.
     ::alarm(UnixSignals::graceSeconds);
@@ -71,5 +74,13 @@ void quitOnTermination()
     alarmAction.sa_handler = onAlarm;
     sigemptyset(&alarmAction.sa_mask);
     ::sigaction(SIGALRM, &alarmAction, nullptr);
+}
+
+void quitting(unsigned seconds)
+{
+    if (signalPipe[0] < 0)
+        return; // no handlers: nothing to end the process with
+    quittingBegun = 1;
+    ::alarm(seconds);
 }
 }

@@ -1,11 +1,19 @@
 #pragma once
 // SIGTERM and SIGINT end the event loop the ordinary way, so the delegate's
-// termination handling runs. Should the loop not have ended the process
-// within a few seconds (its thread stuck in a read or a system call), the
-// process ends anyway; a second signal ends it at once.
+// termination handling runs. Should the loop not have ended within a few
+// seconds (its thread stuck in a read or a system call), the process ends
+// anyway. Once quitting is under way, it is given longer: the settings still
+// being saved are waited for. A second signal ends the process at once.
 
 namespace UnixSignals {
 void quitOnTermination();
-// How long the ordinary way is given before the process ends anyway.
+// How long the event loop is given to begin quitting after a signal.
 constexpr unsigned graceSeconds = 3;
+// How long quitting may take once begun: past another process's hold on the
+// settings' lock and the write of the largest settings file.
+constexpr unsigned quittingSeconds = 30;
+// Called as the process begins to quit, whatever asked it to: it ends anyway
+// `seconds` from now. A termination signal that comes now waits with it; a
+// second one ends the process at once.
+void quitting(unsigned seconds = quittingSeconds);
 }

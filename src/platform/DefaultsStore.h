@@ -35,6 +35,13 @@ public:
 
     // Returns once every change made so far is on disk, or could not be saved.
     virtual void flush() { }
+    // The same, waiting at most `withinMs`: what became of the changes.
+    enum class Settled { onDisk, notSaved, stillSaving };
+    virtual Settled flush(int /*withinMs*/)
+    {
+        flush();
+        return m_unsaved ? Settled::notSaved : Settled::onDisk;
+    }
 
     // Something the person should know about their stored settings.
     struct Problem {
@@ -54,6 +61,9 @@ public:
     };
     // The problems met so far, oldest first (each also reported through `problem`).
     QList<Problem> problems() const { return m_problems; }
+    // Why the last save did not put the changes on disk (a `notSaved`
+    // problem), while no save since has; nothing when they are on disk.
+    std::optional<Problem> unsaved() const { return m_unsaved; }
 
     // The platform's lenient Boolean reading: true for a Boolean true, a
     // non-zero number, or a string "yes"/"true"/"1" (any case, leading spaces
@@ -64,6 +74,10 @@ public:
 Q_SIGNALS:
     void changed(const QString& key);
     void problem(const DefaultsStore::Problem& problem);
+    // After each save (main thread): the changes could not be put on disk,
+    // or they are there (again).
+    void saveFailed(const DefaultsStore::Problem& problem);
+    void saved();
 
 protected:
     // Records `p` and emits `problem`; main thread only.
@@ -73,6 +87,17 @@ protected:
         Q_EMIT problem(p);
     }
 
+    // Records what became of a save and emits `saveFailed` or `saved`; main thread only.
+    void reportSave(const std::optional<Problem>& failure)
+    {
+        m_unsaved = failure;
+        if (failure)
+            Q_EMIT saveFailed(*failure);
+        else
+            Q_EMIT saved();
+    }
+
 private:
     QList<Problem> m_problems;
+    std::optional<Problem> m_unsaved;
 };

@@ -2,6 +2,7 @@
 
 #include "core/AppSettings.h"
 #include "core/SymbolIcons.h"
+#include "platform/DefaultsStore.h"
 #include "platform/Platform.h"
 #include "settings/CapturePopupButton.h"
 #include "settings/IconViews.h"
@@ -32,6 +33,13 @@ QString leftInPlaceText()
     return QCoreApplication::translate("Kelvaro",
         "Your saved captures were not changed: some of them could not be read, and there is no room in your settings "
         "file to keep a copy of them. They are left as they are.");
+}
+
+// What the page says once a change made on it could not be put on disk.
+QString notSavedText()
+{
+    return QCoreApplication::translate(
+        "Kelvaro", "The tabs could not be saved, so they are kept only until Kelvaro quits.");
 }
 
 // The distinct browser names of the tabs, in order of first appearance.
@@ -209,6 +217,19 @@ CapturedTabsSettingsView::CapturedTabsSettingsView(const Platform& platform, QWi
     m_capturing = TabCapture::isRunning();
     // A capture started from an earlier page ends on this one.
     connect(&TabCapture::events(), &TabCapture::ended, this, &CapturedTabsSettingsView::finishCapture);
+    // A capture or change that could not be saved is not shown as kept.
+    connect(&m_platform.defaults(), &DefaultsStore::saveFailed, this, [this] {
+        m_failed = true;
+        m_message = notSavedText();
+        rebuild();
+    });
+    connect(&m_platform.defaults(), &DefaultsStore::saved, this, [this] {
+        if (m_message != notSavedText())
+            return;
+        m_failed = false;
+        m_message.clear();
+        rebuild();
+    });
     connect(&TabCapture::events(), &TabCapture::iconsFilled, this, [this](const QUuid& id) {
         const auto shown = selected();
         m_sessions = m_store.sessions();

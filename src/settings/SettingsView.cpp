@@ -9,6 +9,7 @@
 #include "ringkit/RingGlass.h"
 #include "ringkit/RingShapes.h"
 #include "ringkit/RingText.h"
+#include "platform/DefaultsStore.h"
 #include "platform/Platform.h"
 #include "platform/Workspace.h"
 #include "services/UpdateChecker.h"
@@ -17,6 +18,7 @@
 #include "settings/IconViews.h"
 #include "settings/KeyBindingSection.h"
 #include "settings/LauncherSettingsView.h"
+#include "settings/PageParts.h"
 #include "settings/PasswordsSettingsView.h"
 #include "settings/SettingsMotion.h"
 #include "settings/ShortcutsSettingsView.h"
@@ -288,6 +290,18 @@ SettingsView::SettingsView(const Platform& platform, UpdateChecker& updates, QWi
     auto* host = new QVBoxLayout(m_pageHost);
     host->setContentsMargins(0, 0, 0, 0);
     column->addWidget(m_pageHost, 1);
+    // Whatever page a change was made on, a change that could not be saved
+    // is said under it, for as long as it is not on disk.
+    m_saveNote = plainLabel(QString(), side);
+    m_saveNote->setObjectName(QStringLiteral("save-problem"));
+    m_saveNote->setWordWrap(true);
+    m_saveNote->setContentsMargins(20, 8, 20, 12);
+    QPalette notePalette = m_saveNote->palette();
+    notePalette.setColor(QPalette::WindowText, QColor(0xd0, 0x30, 0x30));
+    m_saveNote->setPalette(notePalette);
+    column->addWidget(m_saveNote);
+    connect(&m_platform.defaults(), &DefaultsStore::saveFailed, this, &SettingsView::showSaveState);
+    connect(&m_platform.defaults(), &DefaultsStore::saved, this, &SettingsView::showSaveState);
     connect(m_tabs, &QButtonGroup::idClicked, this, [this](int id) { selectTab(SettingsTab(id)); });
     // Assistive tools toggle a tab rather than click it.
     connect(m_tabs, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
@@ -311,6 +325,17 @@ SettingsView::SettingsView(const Platform& platform, UpdateChecker& updates, QWi
 
 SettingsView::~SettingsView() = default;
 
+void SettingsView::showSaveState()
+{
+    const auto unsaved = m_platform.defaults().unsaved();
+    m_saveNote->setText(unsaved ? QCoreApplication::translate("Kelvaro",
+                            "Your settings cannot be saved to %1 (%2). "
+                            "Changes are kept until Kelvaro quits.")
+                                      .arg(unsaved->path, unsaved->reason)
+                                : QString());
+    m_saveNote->setVisible(bool(unsaved));
+}
+
 void SettingsView::retranslate()
 {
     m_title->setText(QCoreApplication::translate("Kelvaro", "Settings"));
@@ -319,6 +344,7 @@ void SettingsView::retranslate()
         b->setText(title(tab));
         b->setAccessibleName(title(tab));
     }
+    showSaveState();
 }
 
 void SettingsView::changeEvent(QEvent* event)

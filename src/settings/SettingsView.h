@@ -93,6 +93,8 @@ public:
     void selectTab(SettingsTab tab);
     RingPreview* preview() const { return m_preview; }
     QWidget* page() const { return m_page; }
+    // Under the page while the changes made are not on disk: where and why.
+    QLabel* saveNote() const { return m_saveNote; }
 
     // The hotkey and ring the preview shows for the selected tab.
     std::optional<Hotkey> activePreviewHotkey() const;
@@ -119,6 +121,7 @@ private:
     void refreshSources();
     void buildPage();
     void retranslate();
+    void showSaveState();
 
     const Platform& m_platform;
     UpdateChecker& m_updates;
@@ -128,6 +131,7 @@ private:
     QButtonGroup* m_tabs = nullptr;
     QWidget* m_pageHost = nullptr;
     QWidget* m_page = nullptr;
+    QLabel* m_saveNote = nullptr;
     QList<RunningApp> m_previewApps;
     QList<AppShortcut> m_passwordPreviewItems;
     QList<AppShortcut> m_tabPreviewItems;

@@ -6,6 +6,9 @@
 #include "core/AppSettings.h"
 #include "core/ShortcutStorage.h"
 #include "core/SymbolIcons.h"
+#include "platform/Log.h"
+#include "platform/linux/FileDefaultsStore.h"
+#include "platform/sim/MemoryDefaultsStore.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimPointerMonitor.h"
 #include "platform/sim/SimScreens.h"
@@ -21,6 +24,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLockFile>
 #include <QMenu>
 #include <QRawFont>
 #include <QSysInfo>
@@ -228,6 +232,38 @@ TEST(SymbolIcons, TableGlyphsExistInTheFontAndUnknownNamesStayVisible)
     EXPECT_GT(unknown.first, 40);
     EXPECT_NE(gear.second, unknown.second);
     EXPECT_FALSE(SymbolIcons::icon(QStringLiteral("bell")).pixmap(16, 16).isNull());
+}
+
+TEST(QuitSaving, QuittingWaitsForTheSaveAndSaysWhenItCouldNotFinish)
+{
+    QStringList log;
+    Log::setSink([&](const QString& line) { log << line; });
+    QTemporaryDir dir(TestSupport::tempRoot() + QStringLiteral("/quit-save-XXXXXX"));
+    const QString path = dir.filePath(QStringLiteral("defaults.json"));
+    {
+        FileDefaultsStore store(path);
+        // Another holder of the lock: the save waits for it, then writes without it.
+        QLockFile other(path + QStringLiteral(".lock"));
+        ASSERT_TRUE(other.tryLock(0));
+        store.setValue(QStringLiteral("launcherGroups"), QByteArray("[]"));
+        EXPECT_EQ(KelvaroApp::finishSaving(store, 300), DefaultsStore::Settled::stillSaving);
+        ASSERT_EQ(log.filter(QStringLiteral("still being saved")).size(), 1)
+            << log.join(QLatin1Char('\n')).toStdString();
+        // Quitting's own wait is longer than a save that meets such a lock.
+        EXPECT_EQ(KelvaroApp::finishSaving(store), DefaultsStore::Settled::onDisk);
+        other.unlock();
+        EXPECT_TRUE(FileDefaultsStore(path).contains(QStringLiteral("launcherGroups")));
+    }
+
+    MemoryDefaultsStore failing;
+    failing.setFailing(QStringLiteral("No space left on device"));
+    failing.setValue(QStringLiteral("launcherGroups"), QByteArray("[]"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(KelvaroApp::finishSaving(failing, 300), DefaultsStore::Settled::notSaved);
+    EXPECT_EQ(
+        log.filter(QStringLiteral("could not be saved to /memory/defaults.json (No space left on device)")).size(), 1)
+        << log.join(QLatin1Char('\n')).toStdString();
+    Log::setSink({});
 }
 
 TEST(SingleInstance, SecondLaunchAsksTheFirstToReopenAndGivesWay)

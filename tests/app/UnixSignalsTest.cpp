@@ -1,7 +1,8 @@
 // SIGTERM ends the program whatever its main thread is doing: the ordinary
 // way through the event loop when the loop runs, else after a short grace,
-// and at once when it comes twice. Each case runs in a child process (this
-// binary again, in the child test below).
+// and at once when it comes twice. Quitting, once begun, has time to finish
+// saving. Each case runs in a child process (this binary again, in the child
+// test below).
 
 #include "app/UnixSignals.h"
 #include "support/TestSupport.h"
@@ -21,7 +22,9 @@
 namespace {
 
 // What the child does once its handlers are in place: "loop" runs the event
-// loop, "stuck" blocks its main thread in open() on a FIFO nobody writes to.
+// loop, "slow" runs it and, as it quits, takes longer than the grace (as a
+// slow save does), "stuck" blocks its main thread in open() on a FIFO nobody
+// writes to.
 TEST(UnixSignalsChild, WaitsForTheSignal)
 {
     const QByteArray mode = qgetenv("KELVARO_SIGNAL_CHILD");
@@ -30,7 +33,12 @@ TEST(UnixSignalsChild, WaitsForTheSignal)
     UnixSignals::quitOnTermination();
     std::printf("KELVARO_CHILD_READY\n");
     std::fflush(stdout);
-    if (mode == "loop") {
+    if (mode == "loop" || mode == "slow") {
+        if (mode == "slow")
+            QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
+                UnixSignals::quitting();
+                QThread::sleep(UnixSignals::graceSeconds + 1);
+            });
         QCoreApplication::exec();
         std::printf("KELVARO_LOOP_ENDED\n");
         std::fflush(stdout);
@@ -111,6 +119,21 @@ TEST(UnixSignals, TerminationEndsTheProgramEvenWhenItsMainThreadIsStuck)
     // Asked twice: no more waiting.
     const Ending twice = terminate("stuck", 2);
     ASSERT_TRUE(twice.finished) << "SIGTERM was ignored";
+    EXPECT_EQ(twice.status, QProcess::CrashExit);
+    EXPECT_LT(twice.ms, 1500);
+}
+
+TEST(UnixSignals, QuittingOnceBegunHasTimeToFinishSavingUnlessAskedAgain)
+{
+    const Ending slow = terminate("slow", 1);
+    ASSERT_TRUE(slow.finished) << slow.output.constData();
+    EXPECT_EQ(slow.status, QProcess::NormalExit) << "ended while it was still saving";
+    EXPECT_EQ(slow.code, 0);
+    EXPECT_TRUE(slow.output.contains("KELVARO_LOOP_ENDED"));
+    EXPECT_GE(slow.ms, qint64(UnixSignals::graceSeconds) * 1000);
+
+    const Ending twice = terminate("slow", 2);
+    ASSERT_TRUE(twice.finished);
     EXPECT_EQ(twice.status, QProcess::CrashExit);
     EXPECT_LT(twice.ms, 1500);
 }

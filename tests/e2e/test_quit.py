@@ -1,6 +1,16 @@
 """Quit from the tray menu ends the process promptly, and a setting changed
 just before it is on disk when the process has gone. The time from choosing
-Quit to the process's exit is printed (the quit bench holds the figure)."""
+Quit to the process's exit is printed (the quit bench holds the figure).
+
+A change whose save is slow is on disk after SIGTERM too: with the settings'
+lock held by another live "kelvaro", "Add Launcher" and then SIGTERM half a
+second later end the process the ordinary way once the group is stored."""
+import os
+import shutil
+import signal
+import socket
+import subprocess
+import tempfile
 import time
 
 import kelvaro_e2e as k
@@ -25,6 +35,46 @@ def choose_from_tray_menu(steps_from_bottom):
     return chosen
 
 
+def quit_while_the_lock_is_held():
+    k.write_settings_defaults(keep=False)
+    app = k.start_kelvaro()
+    holder = None
+    folder = tempfile.mkdtemp()
+    lock = k.defaults_path() + ".lock"
+    try:
+        k.second_start("Kelvaro Settings")
+        k.check(k.wait_until(lambda: k.press(app, "Launcher"), timeout=10), "the Launcher tab is pressed")
+        k.check(k.wait_until(lambda: k.accessible_elements(app.pid, "Add Launcher"), timeout=5),
+                "the Launcher page shows Add Launcher")
+        # A live process named kelvaro holds the lock, as another copy saving would.
+        program = os.path.join(folder, "kelvaro")
+        shutil.copy(shutil.which("sleep"), program)
+        holder = subprocess.Popen([program, "120"])
+        with open(lock, "w") as f:
+            f.write("%d\nkelvaro\n%s\n" % (holder.pid, socket.gethostname()))
+        k.check(k.press(app, "Add Launcher"), "Add Launcher is pressed")
+        time.sleep(0.5)
+        asked = time.monotonic()
+        app.proc.send_signal(signal.SIGTERM)
+        exited = k.wait_until(lambda: not app.alive(), timeout=40, interval=0.05)
+        print("quit with the lock held took %.1f s" % (time.monotonic() - asked))
+        k.check(exited, "the process exits after SIGTERM")
+        k.check(app.proc.returncode == 0,
+                "it ends the ordinary way, not by the signal (%r)" % app.proc.returncode)
+        groups = k.stored_setting("launcherGroups")
+        k.check(bool(groups), "the launcher group added before SIGTERM is in defaults.json: %r" % groups)
+        k.check("could not be saved" not in app.log_text() and "still being saved" not in app.log_text(),
+                "the log says of no lost change")
+    finally:
+        app.stop()
+        if holder:
+            holder.kill()
+            holder.wait()
+        if os.path.exists(lock):
+            os.remove(lock)
+        shutil.rmtree(folder, ignore_errors=True)
+
+
 def main():
     k.write_settings_defaults(keep=False)
     app = k.start_kelvaro()
@@ -43,6 +93,7 @@ def main():
                 "the change made just before Quit is in defaults.json: %r" % k.stored_setting("showLaunchMessage"))
     finally:
         app.stop()
+    quit_while_the_lock_is_held()
     k.finish()
 
 

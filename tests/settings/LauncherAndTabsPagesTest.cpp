@@ -209,6 +209,30 @@ TEST_F(Pages, ACaptureSaysNextToItsButtonWhatEachRunningBrowserGave)
     EXPECT_EQ(CapturedTabStore(env.platform()).sessions().size(), 1);
 }
 
+TEST_F(Pages, ACaptureThatCouldNotBeSavedIsNotShownAsKept)
+{
+    desktop->addApp(21, QStringLiteral("org.mozilla.firefox"), QStringLiteral("Firefox"));
+    browsers->setTabs(QStringLiteral("org.mozilla.firefox"), { QStringLiteral("One"), QStringLiteral("Two") },
+        { QStringLiteral("https://one.example/"), QStringLiteral("https://two.example/") });
+    env.defaults().setFailing(QStringLiteral("No space left on device"));
+    CapturedTabsSettingsView page(env.platform());
+    page.resize(520, 600);
+    page.show();
+    page.capture();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.isCapturing(); }, 5000));
+    // The store tells of the failed save after the capture landed.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page.failed(); }, 5000)) << page.message().toStdString();
+    const QString notSaved = QStringLiteral("The tabs could not be saved, so they are kept only until Kelvaro quits.");
+    EXPECT_EQ(page.message(), notSaved);
+    EXPECT_EQ(page.messageLabel()->text(), notSaved);
+
+    // Once the disk takes changes again, the next one saves them all.
+    env.defaults().setFailing(QString());
+    page.move(0, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page.failed(); }, 5000));
+    EXPECT_TRUE(page.message().isEmpty());
+}
+
 TEST_F(Pages, AnEmptyLauncherNameIsRefusedWithANoteAndTheDialogStays)
 {
     LauncherSettingsView page(env.platform(), std::nullopt);

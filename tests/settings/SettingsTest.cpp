@@ -17,6 +17,7 @@
 #include "settings/IconViews.h"
 #include "settings/KeyBindingSection.h"
 #include "settings/LanguagePicker.h"
+#include "settings/LauncherSettingsView.h"
 #include "settings/SettingsView.h"
 #include "support/TestSupport.h"
 
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
@@ -216,6 +218,37 @@ TEST_F(Window, GeneralPageControlsWriteTheirKeys)
     EXPECT_EQ(GeneralSettingsView::speedLabel(1.35), QStringLiteral("Brisk"));
     EXPECT_EQ(GeneralSettingsView::speedLabel(0.5), QStringLiteral("Relaxed"));
     BuildConfig::resetOverrides();
+}
+
+TEST_F(Window, AChangeThatCouldNotBeSavedIsSaidUnderThePageUntilItIs)
+{
+    SettingsView view(env.platform(), updates);
+    view.resize(SettingsView::windowSize);
+    view.show();
+    EXPECT_FALSE(view.saveNote()->isVisibleTo(&view));
+    env.defaults().setFailing(QStringLiteral("No space left on device"));
+    view.selectTab(SettingsTab::launcher);
+    auto* page = qobject_cast<LauncherSettingsView*>(view.page());
+    ASSERT_TRUE(page);
+    page->addGroup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view.saveNote()->isVisibleTo(&view); }, 5000));
+    EXPECT_EQ(view.saveNote()->text(),
+        QStringLiteral("Your settings cannot be saved to /memory/defaults.json (No space left on device). Changes are "
+                       "kept until Kelvaro quits."));
+    // The problem is told to the tray as well.
+    ASSERT_FALSE(env.defaults().problems().isEmpty());
+    EXPECT_EQ(env.defaults().problems().last().kind, DefaultsStore::Problem::Kind::notSaved);
+
+    // Every page, and a window opened later, shows the values in memory as not saved.
+    view.selectTab(SettingsTab::general);
+    EXPECT_TRUE(view.saveNote()->isVisibleTo(&view));
+    SettingsView later(env.platform(), updates);
+    EXPECT_TRUE(later.saveNote()->isVisibleTo(&later));
+
+    env.defaults().setFailing(QString());
+    settings().setRingScale(1.2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !view.saveNote()->isVisibleTo(&view); }, 5000));
+    EXPECT_FALSE(later.saveNote()->isVisibleTo(&later));
 }
 
 TEST_F(Window, OpeningThePagesChangesNoSetting)

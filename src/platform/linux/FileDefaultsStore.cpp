@@ -218,6 +218,15 @@ void FileDefaultsStore::flush()
     m_settled.wait(lock, [&] { return m_written >= target; });
 }
 
+DefaultsStore::Settled FileDefaultsStore::flush(int withinMs)
+{
+    std::unique_lock lock(m_mutex);
+    const std::uint64_t target = m_requested;
+    if (!m_settled.wait_for(lock, std::chrono::milliseconds(withinMs), [&] { return m_written >= target; }))
+        return Settled::stillSaving;
+    return m_lastSaveFailed ? Settled::notSaved : Settled::onDisk;
+}
+
 void FileDefaultsStore::writerLoop()
 {
     Changes unsaved; // changes a failed save could not write, tried again with the next
@@ -237,9 +246,18 @@ void FileDefaultsStore::writerLoop()
         const QMap<QString, QVariant> known = m_known;
         const std::uint64_t upTo = m_requested;
         lock.unlock();
-        if (!save(changes, known))
+        QString failure;
+        const bool saved = save(changes, known, &failure);
+        if (!saved)
             unsaved = std::move(changes);
+        // Every save is told, so that where a change was made can say what became of it.
+        std::optional<Problem> outcome;
+        if (!saved)
+            outcome = Problem { Problem::Kind::notSaved, m_path, QString(), failure };
+        QMetaObject::invokeMethod(
+            this, [this, outcome] { reportSave(outcome); }, Qt::QueuedConnection);
         lock.lock();
+        m_lastSaveFailed = !saved;
         m_written = upTo;
         m_settled.notify_all();
     }
@@ -252,7 +270,7 @@ void FileDefaultsStore::report(const Problem& p)
         this, [this, p] { reportProblem(p); }, Qt::QueuedConnection);
 }
 
-bool FileDefaultsStore::save(const Changes& changes, const QMap<QString, QVariant>& known)
+bool FileDefaultsStore::save(const Changes& changes, const QMap<QString, QVariant>& known, QString* failure)
 {
     QLockFile lock(m_path + QStringLiteral(".lock"));
     takeLock(lock);
@@ -272,6 +290,7 @@ bool FileDefaultsStore::save(const Changes& changes, const QMap<QString, QVarian
         // we know. One that cannot be kept is not written over either.
         const QString aside = setAside(reason, Aftermath::writtenBack);
         if (aside.isEmpty()) {
+            *failure = reason;
             if (!m_reportedNotSaved) {
                 m_reportedNotSaved = true;
                 report({ Problem::Kind::notSaved, m_path, QString(), reason });
@@ -287,6 +306,7 @@ bool FileDefaultsStore::save(const Changes& changes, const QMap<QString, QVarian
     case ReadResult::inaccessible:
         // A file we cannot read must not be replaced by what little we know:
         // the changes live in memory only.
+        *failure = reason;
         if (!m_reportedInaccessible) {
             m_reportedInaccessible = true;
             Log::write(QStringLiteral(
@@ -326,6 +346,7 @@ bool FileDefaultsStore::save(const Changes& changes, const QMap<QString, QVarian
 
     if (!writeFile(merged, &reason)) {
         // The file keeps its previous contents; the changes stay in memory.
+        *failure = reason;
         if (!m_reportedNotSaved) {
             m_reportedNotSaved = true;
             Log::write(QStringLiteral("Kelvaro: could not write the defaults file %1: %2; it keeps its previous "

@@ -45,6 +45,7 @@ public:
     bool setValues(const Changes& changes) override;
     QStringList keys() const override;
     void flush() override;
+    Settled flush(int withinMs) override;
 
     QString path() const { return m_path; }
 
@@ -104,7 +105,7 @@ private:
     static qint64 entryBytes(const QString& key, const nlohmann::json& tagged);
     void change(const Changes& changes);
     void writerLoop();
-    bool save(const Changes& changes, const QMap<QString, QVariant>& known);
+    bool save(const Changes& changes, const QMap<QString, QVariant>& known, QString* failure);
     void report(const Problem& p);
 
     QString m_path;
@@ -123,6 +124,7 @@ private:
     QMap<QString, QVariant> m_known; // m_values as of the last change
     std::uint64_t m_requested = 0;
     std::uint64_t m_written = 0;
+    bool m_lastSaveFailed = false;
     bool m_stopping = false;
 
     // The writer thread's own.
