@@ -279,8 +279,8 @@ TEST_F(Pages, ACaptureIsNamedInTheInterfaceLanguageAndItsPickerCutsNothing)
 {
     const QDateTime when(QDate(2024, 12, 13), QTime(12, 35), QTimeZone::UTC);
     VirtualScheduler clock(when);
-    const QList<BrowserTabs::Tab> tabs { { QStringLiteral("One"), QStringLiteral("https://one.example/"),
-        std::nullopt, QStringLiteral("Chromium") } };
+    const QList<BrowserTabs::Tab> tabs { { QStringLiteral("One"), QStringLiteral("https://one.example/"), std::nullopt,
+        QStringLiteral("Chromium") } };
     for (const auto& [language, code] : { std::pair { AppLanguage::georgian, "ka" },
              std::pair { AppLanguage::german, "de" }, std::pair { AppLanguage::japanese, "ja" } }) {
         AppSettings::shared().setLanguage(language);
@@ -308,7 +308,8 @@ TEST_F(Pages, ACaptureIsNamedInTheInterfaceLanguageAndItsPickerCutsNothing)
             EXPECT_EQ(picker.height(), 34) << width;
             continue;
         }
-        const double needed = QFontMetricsF(picker.font()).boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap, title).height()
+        const double needed
+            = QFontMetricsF(picker.font()).boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap, title).height()
             + QFontMetricsF(small).boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap, summary).height();
         EXPECT_GE(picker.height(), needed) << "at " << width << " the summary is cut";
     }
