@@ -316,7 +316,11 @@ void RowActionButton::paintEvent(QPaintEvent*)
 QColor RowActionButton::glyphColour() const
 {
     if (!isEnabled()) {
-        QColor faint = EditorChrome::secondaryColour(palette());
+        // From the usual text colour, not the disabled one, which the style
+        // has already faded: faded twice, the arrow all but vanishes.
+        QPalette active = palette();
+        active.setCurrentColorGroup(QPalette::Active);
+        QColor faint = EditorChrome::secondaryColour(active);
         faint.setAlphaF(faint.alphaF() * 0.4f);
         return faint;
     }

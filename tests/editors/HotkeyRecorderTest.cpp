@@ -8,6 +8,7 @@
 #include "settings/KeyBindingSection.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractButton>
 #include <QEnterEvent>
 #include <QTest>
 #include <QVBoxLayout>

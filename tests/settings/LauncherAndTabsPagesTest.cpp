@@ -277,7 +277,7 @@ TEST_F(Pages, ListRowButtonsAreBareGlyphsAndADisabledArrowIsFaintSecondary)
 
 TEST_F(Pages, ACaptureIsNamedInTheInterfaceLanguageAndItsPickerCutsNothing)
 {
-    const QDateTime when(QDate(2024, 12, 13), QTime(12, 35), QTimeZone::UTC);
+    const QDateTime when(QDate(2024, 12, 13), QTime(12, 35), QTimeZone::utc());
     VirtualScheduler clock(when);
     const QList<BrowserTabs::Tab> tabs { { QStringLiteral("One"), QStringLiteral("https://one.example/"), std::nullopt,
         QStringLiteral("Chromium") } };
@@ -298,10 +298,12 @@ TEST_F(Pages, ACaptureIsNamedInTheInterfaceLanguageAndItsPickerCutsNothing)
     const QString summary = QStringLiteral("3 ჩანართი · Chromium, Firefox, Vivaldi");
     CapturePopupButton picker(34, nullptr);
     picker.setCapture(std::nullopt, title, summary);
+    picker.show();
     QFont small = picker.font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     for (const int width : { 640, 300, 220, 170 }) {
         picker.resize(width, picker.height());
+        QCoreApplication::processEvents();
         const QFontMetricsF fm(picker.font());
         const double room = width - 2 - 20 - 26 - SettingsDropdownChrome::trailingReserve;
         if (fm.horizontalAdvance(title) + 8 + fm.horizontalAdvance(summary) <= room) {

@@ -18,7 +18,6 @@
 #include "settings/IconViews.h"
 #include "settings/KeyBindingSection.h"
 #include "settings/LanguagePicker.h"
-#include "settings/LanguageTiles.h"
 #include "settings/SettingsView.h"
 #include "support/TestSupport.h"
 
@@ -26,6 +25,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
@@ -388,10 +388,10 @@ TEST_F(Window, ALiveLanguageChangeLeavesNoKeyboardFocusRingOnATab)
     view.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
     view.selectTab(SettingsTab::general);
-    auto* tile = view.findChild<LanguageTile*>();
-    ASSERT_TRUE(tile);
-    tile->setFocus(Qt::MouseFocusReason); // the tile the pointer chose
-    ASSERT_TRUE(tile->hasFocus());
+    auto* picker = view.findChild<LanguagePicker*>();
+    ASSERT_TRUE(picker && picker->list());
+    picker->list()->setFocus(Qt::MouseFocusReason); // the list the pointer chose from
+    ASSERT_TRUE(picker->list()->hasFocus());
     settings().setLanguage(AppLanguage::german);
     QCoreApplication::processEvents();
 
