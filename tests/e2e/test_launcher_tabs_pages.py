@@ -324,8 +324,9 @@ def georgian_journey():
                 "the tabs ring's recorder takes the focus")
         k.wait_until(lambda: k.focused(app.pid, ka("Keyboard shortcut")), timeout=5, interval=0.1)
         k.key("space")
-        k.check(k.wait_until(lambda: k.recording(app.pid, ka("Keyboard shortcut")), timeout=5, interval=0.1),
-                "Space starts the recording")
+        recording = lambda: any(e.get("description") == ka("Recording")
+                                for e in k.accessible_elements(app.pid, ka("Keyboard shortcut")))
+        k.check(k.wait_until(recording, timeout=5, interval=0.1), "Space starts the recording")
         k.key("ctrl+shift+t")
         hotkey = lambda: stored("capturedTabsHotkey") or {}
         k.check(k.wait_until(lambda: hotkey().get("keyCode") == 17, timeout=4),
