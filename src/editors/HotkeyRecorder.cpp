@@ -23,6 +23,11 @@
 namespace {
 bool reducedMotion() { return AnimationEngine::shared().reduceMotion(); }
 
+// The clear button's distance from the field's trailing edge, and the room
+// between it and the last cap.
+constexpr int kClearInset = 12;
+constexpr int kClearGap = 6;
+
 // The clear button: a cancel symbol on a faint disc, growing from 0.8 as it
 // fades in and shrinking as it fades out.
 class ClearButton : public QAbstractButton {
@@ -85,7 +90,7 @@ HotkeyRecorder::HotkeyRecorder(Binding binding, QString placeholder, QWidget* pa
     m_field->setMinimumHeight(72);
     m_field->setAttribute(Qt::WA_TransparentForMouseEvents);
     auto* row = new QHBoxLayout(m_field);
-    row->setContentsMargins(10, 8, 12, 8);
+    row->setContentsMargins(10, 8, kClearInset, 8);
     m_strip = new KeyStrip(m_field);
     m_strip->setStripHeight(56);
     m_strip->setShowsCaptions(true);
@@ -224,13 +229,17 @@ void HotkeyRecorder::sync()
     m_recordingLook->animateTo(m_session.isRecording() ? 1.0 : 0.0, animation(still), still);
     const bool warn = m_session.rejectionMessage() || (!m_session.isRecording() && m_warning);
     showMessage(messageText(), messageSymbol(), warn);
-    const bool clearable = !m_session.isRecording() && m_binding.get() && (m_hovering || hasFocus());
+    const bool mayClear = !m_session.isRecording() && m_binding.get();
+    const bool clearable = mayClear && (m_hovering || hasFocus());
     if (clearable)
         m_clear->show();
     m_clearShown->animateTo(clearable ? 1.0 : 0.0, animation(still), still);
-    m_clear->resize(m_clear->sizeHint());
-    m_clear->move(width() - m_clear->sizeHint().width() - 12, (m_field->height() - m_clear->sizeHint().height()) / 2);
-    m_clear->raise();
+    // While a combination is shown the clear button may come up at the
+    // trailing end: the caps keep out of its way, whether it shows or not,
+    // so that they do not move when the pointer comes.
+    m_field->layout()->setContentsMargins(
+        10, 8, mayClear ? kClearInset + m_clear->sizeHint().width() + kClearGap : kClearInset, 8);
+    placeClear();
     const std::optional<Hotkey> hotkey = m_binding.get();
     const QString value = m_session.isRecording() ? QCoreApplication::translate("Kelvaro", "Recording")
         : hotkey                                  ? hotkey->accessibilityLabel()
@@ -304,9 +313,18 @@ void HotkeyRecorder::fitMessage()
     m_message->setMinimumHeight(m_message->text().isEmpty() ? 0 : m_message->heightForWidth(std::max(room, 1)));
 }
 
+void HotkeyRecorder::placeClear()
+{
+    const QSize size = m_clear->sizeHint();
+    m_clear->resize(size);
+    m_clear->move(width() - size.width() - kClearInset, (m_field->height() - size.height()) / 2);
+    m_clear->raise();
+}
+
 void HotkeyRecorder::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    placeClear();
     fitMessage();
 }
 

@@ -131,6 +131,7 @@ protected:
 
 private:
     void sync();
+    void placeClear();
     void fitMessage();
     void hideMessage();
     void showMessage(const QString& text, const QString& symbol, bool warn);

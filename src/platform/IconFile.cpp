@@ -27,7 +27,13 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
+        // Only what lies inside the picture's view box is the icon: a theme's
+        // source file may keep its drawings for other sizes beside it, which
+        // would otherwise land on whatever is painted next to the icon.
+        painter->save();
+        painter->setClipRect(rect, Qt::IntersectClip);
         m_renderer->render(painter, rect);
+        painter->restore();
     }
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override

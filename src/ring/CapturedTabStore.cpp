@@ -1,5 +1,6 @@
 #include "ring/CapturedTabStore.h"
 
+#include "core/AppSettings.h"
 #include "core/AppShortcut.h"
 #include "core/CustomIcons.h"
 #include "core/StoredListRecovery.h"
@@ -49,6 +50,12 @@ qsizetype textSize(const nlohmann::ordered_json& json)
 QDateTime CapturedSession::capturedDate() const
 {
     return referenceDate().addMSecs(qint64(std::llround(capturedAt * 1000.0)));
+}
+
+QString CapturedSession::defaultName(const QDateTime& date, const QLocale& locale)
+{
+    // The interface language's month names, not the system's.
+    return locale.toString(date.toLocalTime(), QStringLiteral("d MMM, HH:mm"));
 }
 
 double CapturedSession::referenceSeconds(const QDateTime& date)
@@ -219,7 +226,7 @@ CapturedSession CapturedTabStore::add(const QList<BrowserTabs::Tab>& tabs, Added
     const QDateTime now = m_scheduler.wallClock();
     CapturedSession session;
     session.id = QUuid::createUuid();
-    session.name = QLocale().toString(now.toLocalTime(), QStringLiteral("d MMM, HH:mm"));
+    session.name = CapturedSession::defaultName(now, AppSettings::shared().resolvedLocale());
     session.capturedAt = CapturedSession::referenceSeconds(now);
     session.tabs = BrowserTabs::bounded(tabs, &added.leftOut);
     QList<CapturedSession> list = load(&added.leftInPlace);

@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QList>
+#include <QLocale>
 #include <QUuid>
 #include <optional>
 
@@ -25,6 +26,9 @@ struct CapturedSession {
 
     QDateTime capturedDate() const;
     static double referenceSeconds(const QDateTime& date);
+    // The name a new capture gets: its day, month and time ("13 Dec, 12:35")
+    // written the way the interface language writes them.
+    static QString defaultName(const QDateTime& date, const QLocale& locale);
 
     // {"id","name","capturedAt","tabs"}; all four are required when reading.
     nlohmann::ordered_json toJson() const;

@@ -117,17 +117,17 @@ CapturedTabRow::CapturedTabRow(const BrowserTabs::Tab& tab, bool canMoveUp, bool
     host->setFont(small);
     text->addWidget(host);
     line->addLayout(text, 1);
-    auto* up = new RowActionButton(
-        QStringLiteral("chevron.up"), QCoreApplication::translate("Kelvaro", "Move up"), false, this);
+    auto* up = RowActionButton::borderless(QStringLiteral("chevron.up"),
+        QCoreApplication::translate("Kelvaro", "Move up"), RowActionButton::Ink::Primary, this);
     up->setEnabled(canMoveUp);
     connect(up, &QAbstractButton::clicked, this, &CapturedTabRow::moveUp);
     line->addWidget(up);
-    auto* down = new RowActionButton(
-        QStringLiteral("chevron.down"), QCoreApplication::translate("Kelvaro", "Move down"), false, this);
+    auto* down = RowActionButton::borderless(QStringLiteral("chevron.down"),
+        QCoreApplication::translate("Kelvaro", "Move down"), RowActionButton::Ink::Primary, this);
     down->setEnabled(canMoveDown);
     connect(down, &QAbstractButton::clicked, this, &CapturedTabRow::moveDown);
     line->addWidget(down);
-    auto* remove = new RowActionButton(QStringLiteral("xmark.circle.fill"),
+    auto* remove = RowActionButton::borderless(QStringLiteral("xmark.circle.fill"),
         QCoreApplication::translate("Kelvaro", "Remove %1").arg(tab.title), RowActionButton::Ink::Secondary, this);
     remove->setToolTip(QString());
     connect(remove, &QAbstractButton::clicked, this, &CapturedTabRow::remove);

@@ -272,9 +272,15 @@ RowActionButton::RowActionButton(QString symbol, const QString& help, bool isDes
 }
 
 RowActionButton::RowActionButton(QString symbol, const QString& help, Ink ink, QWidget* parent)
+    : RowActionButton(std::move(symbol), help, ink, Frame::Disc, parent)
+{
+}
+
+RowActionButton::RowActionButton(QString symbol, const QString& help, Ink ink, Frame frame, QWidget* parent)
     : HoverButton(parent)
     , m_symbol(std::move(symbol))
     , m_ink(ink)
+    , m_frame(frame)
 {
     setToolTip(help);
     setAccessibleName(help);
@@ -282,14 +288,27 @@ RowActionButton::RowActionButton(QString symbol, const QString& help, Ink ink, Q
     setFocusPolicy(Qt::StrongFocus);
 }
 
+RowActionButton* RowActionButton::borderless(const QString& symbol, const QString& help, Ink ink, QWidget* parent)
+{
+    return new RowActionButton(symbol, help, ink, Frame::Borderless, parent);
+}
+
+QColor RowActionButton::backdrop() const
+{
+    const bool lit = isHovering() && isEnabled();
+    if (m_frame == Frame::Borderless && !lit)
+        return Qt::transparent;
+    QColor disc = palette().color(QPalette::WindowText);
+    disc.setAlphaF(lit && m_frame == Frame::Disc ? 0.12f : 0.06f);
+    return disc;
+}
+
 void RowActionButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QColor disc = palette().color(QPalette::WindowText);
-    disc.setAlphaF(isHovering() && isEnabled() ? 0.12f : 0.06f);
     p.setPen(hasFocus() ? QPen(palette().color(QPalette::Highlight), 1.5) : Qt::NoPen);
-    p.setBrush(disc);
+    p.setBrush(backdrop());
     p.drawEllipse(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75));
     SymbolIcons::paint(p, QRectF(7, 7, 12, 12), m_symbol, glyphColour());
 }
@@ -297,8 +316,12 @@ void RowActionButton::paintEvent(QPaintEvent*)
 QColor RowActionButton::glyphColour() const
 {
     if (!isEnabled()) {
-        QColor faint = palette().color(QPalette::WindowText);
-        faint.setAlphaF(0.25f);
+        // From the usual text colour, not the disabled one, which the style
+        // has already faded: faded twice, the arrow all but vanishes.
+        QPalette active = palette();
+        active.setCurrentColorGroup(QPalette::Active);
+        QColor faint = EditorChrome::secondaryColour(active);
+        faint.setAlphaF(faint.alphaF() * 0.4f);
         return faint;
     }
     switch (m_ink) {

@@ -114,19 +114,31 @@ private:
     bool m_following = false;
 };
 
-// A round glyph button of a list row (move, edit, delete).
+// A glyph button of a list row (move, edit, delete).
 class RowActionButton : public HoverButton {
     Q_OBJECT
 public:
     // The glyph's colour: the text colour, the secondary text colour (the
     // remove crosses of the list rows) or red (a shortcut's delete button).
     enum class Ink { Primary, Secondary, Destructive };
+    // A shortcut row's buttons sit on a faint disc; the buttons of the other
+    // lists (passwords, tabs, a group's apps) are the bare glyph, tinted only
+    // under the pointer.
+    enum class Frame { Disc, Borderless };
     RowActionButton(QString symbol, const QString& help, bool isDestructive, QWidget* parent = nullptr);
     RowActionButton(QString symbol, const QString& help, Ink ink, QWidget* parent = nullptr);
+    RowActionButton(QString symbol, const QString& help, Ink ink, Frame frame, QWidget* parent = nullptr);
+    // A borderless button of a list row.
+    static RowActionButton* borderless(
+        const QString& symbol, const QString& help, Ink ink = Ink::Primary, QWidget* parent = nullptr);
     QSize sizeHint() const override { return { 26, 26 }; }
     Ink ink() const { return m_ink; }
-    // The colour the glyph is drawn in, as the button stands.
+    Frame frame() const { return m_frame; }
+    // The colour the glyph is drawn in, as the button stands: a disabled
+    // button's is the secondary colour at 0.4 of its strength.
     QColor glyphColour() const;
+    // What lies under the glyph, as the button stands (transparent for none).
+    QColor backdrop() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -134,6 +146,7 @@ protected:
 private:
     QString m_symbol;
     Ink m_ink;
+    Frame m_frame = Frame::Disc;
 };
 
 // One row of a shortcut list: icon, name, subtitle and its buttons. The move

@@ -171,18 +171,18 @@ QWidget* LauncherAppList::row(const RunningApp& app, int index, int total)
     }
     line->addWidget(icon);
     line->addWidget(plainLabel(app.name, r), 1);
-    auto* up = new RowActionButton(
-        QStringLiteral("chevron.up"), QCoreApplication::translate("Kelvaro", "Move up"), false, r);
+    auto* up = RowActionButton::borderless(QStringLiteral("chevron.up"),
+        QCoreApplication::translate("Kelvaro", "Move up"), RowActionButton::Ink::Primary, r);
     up->setEnabled(index > 0);
     connect(up, &QAbstractButton::clicked, this, [this, index] { move(index, -1); });
     line->addWidget(up);
-    auto* down = new RowActionButton(
-        QStringLiteral("chevron.down"), QCoreApplication::translate("Kelvaro", "Move down"), false, r);
+    auto* down = RowActionButton::borderless(QStringLiteral("chevron.down"),
+        QCoreApplication::translate("Kelvaro", "Move down"), RowActionButton::Ink::Primary, r);
     down->setEnabled(index < total - 1);
     connect(down, &QAbstractButton::clicked, this, [this, index] { move(index, 1); });
     line->addWidget(down);
-    auto* remove = new RowActionButton(QStringLiteral("xmark.circle.fill"),
-        QCoreApplication::translate("Kelvaro", "Remove %1").arg(app.name), true, r);
+    auto* remove = RowActionButton::borderless(QStringLiteral("xmark.circle.fill"),
+        QCoreApplication::translate("Kelvaro", "Remove %1").arg(app.name), RowActionButton::Ink::Secondary, r);
     remove->setToolTip(QString());
     connect(remove, &QAbstractButton::clicked, this, [this, index] { this->remove(index); });
     line->addWidget(remove);

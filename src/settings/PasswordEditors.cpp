@@ -181,7 +181,9 @@ void PasswordVariantEditorView::refresh()
             card.secret->setText(row.secret);
         const QString eye = row.isRevealed ? QCoreApplication::translate("Kelvaro", "Hide the password")
                                            : QCoreApplication::translate("Kelvaro", "Show the password");
-        card.reveal->setIcon(SymbolIcons::icon(row.isRevealed ? QStringLiteral("eye.slash") : QStringLiteral("eye")));
+        // In the secondary colour, like the remove cross of the card.
+        card.reveal->setIcon(SymbolIcons::icon(row.isRevealed ? QStringLiteral("eye.slash") : QStringLiteral("eye"),
+            EditorChrome::secondaryColour(palette())));
         card.reveal->setToolTip(eye);
         card.reveal->setAccessibleName(eye);
         card.reveal->setEnabled(!row.revealPending);

@@ -293,21 +293,21 @@ QWidget* PasswordsSettingsView::passwordRow(const PasswordEntry&, const Password
         text->addWidget(hint);
     }
     line->addLayout(text, 1);
-    auto* up = new RowActionButton(
-        QStringLiteral("chevron.up"), QCoreApplication::translate("Kelvaro", "Move up"), false, row);
+    auto* up = RowActionButton::borderless(QStringLiteral("chevron.up"),
+        QCoreApplication::translate("Kelvaro", "Move up"), RowActionButton::Ink::Primary, row);
     up->setEnabled(index > 0);
     connect(up, &QAbstractButton::clicked, this, [this, index] { movePassword(index, -1); });
     line->addWidget(up);
-    auto* down = new RowActionButton(
-        QStringLiteral("chevron.down"), QCoreApplication::translate("Kelvaro", "Move down"), false, row);
+    auto* down = RowActionButton::borderless(QStringLiteral("chevron.down"),
+        QCoreApplication::translate("Kelvaro", "Move down"), RowActionButton::Ink::Primary, row);
     down->setEnabled(index < total - 1);
     connect(down, &QAbstractButton::clicked, this, [this, index] { movePassword(index, 1); });
     line->addWidget(down);
-    auto* edit = new RowActionButton(
-        QStringLiteral("pencil"), QCoreApplication::translate("Kelvaro", "Edit this password"), false, row);
+    auto* edit = RowActionButton::borderless(QStringLiteral("pencil"),
+        QCoreApplication::translate("Kelvaro", "Edit this password"), RowActionButton::Ink::Primary, row);
     connect(edit, &QAbstractButton::clicked, this, [this, index] { editPassword(index); });
     line->addWidget(edit);
-    auto* remove = new RowActionButton(QStringLiteral("xmark.circle.fill"),
+    auto* remove = RowActionButton::borderless(QStringLiteral("xmark.circle.fill"),
         QCoreApplication::translate("Kelvaro", "Remove %1").arg(rowName(variant)), RowActionButton::Ink::Secondary,
         row);
     remove->setToolTip(QString());

@@ -371,6 +371,11 @@ void SettingsView::buildPage()
 {
     // A page lives only while its tab is selected.
     if (m_page) {
+        // Hiding the page that holds the focus would pass it on as a Tab
+        // press does, and the tab it lands on would show a keyboard focus
+        // ring the keyboard never asked for: the chosen tab takes it quietly.
+        if (m_page->isAncestorOf(QApplication::focusWidget()))
+            m_tabs->button(int(m_selectedTab))->setFocus(Qt::OtherFocusReason);
         m_page->hide();
         m_page->deleteLater();
         m_page = nullptr;

@@ -12,13 +12,16 @@ what was left out; a third, with a Firefox window running as well, holds
 both browsers' tabs, and the picker names it with its summary; its open capture
 menu is kept as a screenshot. After a
 restart every setting is still there. Both pages are kept as screenshots in
-light and dark appearance."""
+light and dark appearance. In Georgian a further capture is named with the
+date in Georgian and its picker shows name and summary whole, and the tabs
+ring's recorder shows Ctrl+Shift+T with its clear button beside the caps."""
 import base64
 import glob
 import json
 import os
 import re
 import struct
+import xml.etree.ElementTree as ET
 
 import kelvaro_e2e as k
 
@@ -283,6 +286,59 @@ def dark_shots(app):
     k.window_shot(window, "tabs-page-dark")
 
 
+def translated(language, english):
+    """`english` as the translation file of `language` has it (context Kelvaro)."""
+    path = os.path.join(os.environ["KELVARO_SOURCE_DIR"], "translations", "kelvaro_%s.ts" % language)
+    for message in ET.parse(path).getroot().iter("message"):
+        if message.findtext("source") == english:
+            return message.findtext("translation") or english
+    return english
+
+
+def georgian_journey():
+    """In Georgian, a capture of Chromium's and Firefox's tabs is named with the date in Georgian, and the
+    picker shows its name and summary whole; the tabs ring's recorder takes Ctrl+Shift+T, and under the
+    pointer its clear button stands beside the last cap, not over it. Both are kept as screenshots."""
+    ka = lambda english: translated("ka", english)
+    k.write_settings_defaults("light", appLanguage="ka")
+    app = k.Process([k.binary("kelvaro")], name="kelvaro-ka")
+    firefox = k.Process([k.binary("kelvaro-test-client"), "--app-id", "org.mozilla.firefox", "--title", "Firefox"],
+                        name="firefox-ka", wait_ready=True)
+    try:
+        k.check(k.wait_until(k.tray_icon, timeout=10), "kelvaro is running in Georgian")
+        window = k.second_start(ka(TITLE))
+        if not window:
+            return
+        k.check(k.wait_until(lambda: k.press(app, ka("Tabs")), timeout=10), "the Tabs tab is pressed in Georgian")
+        sessions = lambda: stored("capturedTabSessions") or []
+        before = len(sessions())
+        k.check(k.wait_until(lambda: k.press(app, ka("Capture Tabs")), timeout=5), "Capture Tabs is pressed in Georgian")
+        k.check(k.wait_until(lambda: len(sessions()) == before + 1, timeout=30), "the Georgian capture is stored")
+        name = (sessions() + [{"name": ""}])[before]["name"]
+        k.check(any("\u10a0" <= c <= "\u10ff" for c in name), "the capture's date is written in Georgian: %r" % name)
+        k.wait_until(lambda: page_text(app, "Chromium, Firefox"), timeout=5)
+        k.window_shot(window, "tabs-page-ka-light")
+
+        k.activate(window)
+        k.check(k.wait_until(lambda: focus(app, ka("Keyboard shortcut")), timeout=5, interval=0.2),
+                "the tabs ring's recorder takes the focus")
+        k.wait_until(lambda: k.focused(app.pid, ka("Keyboard shortcut")), timeout=5, interval=0.1)
+        k.key("space")
+        recording = lambda: any(e.get("description") == ka("Recording")
+                                for e in k.accessible_elements(app.pid, ka("Keyboard shortcut")))
+        k.check(k.wait_until(recording, timeout=5, interval=0.1), "Space starts the recording")
+        k.key("ctrl+shift+t")
+        hotkey = lambda: stored("capturedTabsHotkey") or {}
+        k.check(k.wait_until(lambda: hotkey().get("keyCode") == 17, timeout=4),
+                "Ctrl+Shift+T is stored for the tabs ring: %r" % hotkey())
+        x, y, _, _ = k.window_geometry(window)
+        k.move_pointer(x + 661, y + 190)  # over the recorder: its clear button shows
+        k.window_shot(window, "tabs-recorder-ctrl-shift-t-ka-light")
+    finally:
+        firefox.stop()
+        app.stop()
+
+
 def main():
     k.write_settings_defaults("light")
     record = os.path.join(os.environ.get("KELVARO_SESSION_DIR", "/tmp"), "tabs-opened-urls.txt")
@@ -320,6 +376,9 @@ def main():
         dark_shots(app)
     finally:
         app.stop()
+    try:
+        georgian_journey()
+    finally:
         browser.stop()
     k.finish()
 

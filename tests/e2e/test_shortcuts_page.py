@@ -110,6 +110,7 @@ def journey(app, editor_window):
     k.wait_typing_into(chooser, app.pid)
     k.type_text("mousepad")
     k.wait_until(lambda: (k.focused_field(app.pid) or {}).get("text") == "mousepad", timeout=5, interval=0.1)
+    k.window_shot(chooser, "app-chooser-mousepad-light", keep_full=False)  # its icon once, beside its name
     k.check(k.press(app, "Add"), "the chooser's Add is pressed")
 
     # The suggestions sheet opens by itself and reads the editor's menus.

@@ -8,6 +8,8 @@
 #include "settings/KeyBindingSection.h"
 #include "support/TestSupport.h"
 
+#include <QAbstractButton>
+#include <QEnterEvent>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -184,4 +186,26 @@ TEST_F(Recording, RecordedKeyIsStoredAndTheHoldSetFollows)
     EXPECT_EQ(settings().switcherHoldModifiers(), 0u);
     EXPECT_TRUE(recorder().messageText().size() > 0) << "a missing hotkey carries the store's warning";
     expectIdle();
+}
+
+TEST_F(Recording, TheClearButtonKeepsClearOfTheLastCap)
+{
+    constexpr std::uint16_t KeyT = 17;
+    settings().setSwitcherHotkey(Hotkey(KeyT, CtrlShift));
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(&recorder(), &enter);
+    for (const int width : { 300, 420, 640 }) {
+        window->resize(width, 300);
+        window->layout()->activate();
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(recorder().clearButton()->isVisible()) << "shown under the pointer";
+        const QRect clear = recorder().clearButton()->geometry();
+        const KeyStrip* strip = recorder().findChild<KeyStrip*>();
+        ASSERT_TRUE(strip);
+        const QList<QRectF> caps = strip->capRects();
+        ASSERT_EQ(caps.size(), 3); // Ctrl, Shift, T
+        const QRectF last = caps.last().translated(strip->mapTo(&recorder(), QPoint(0, 0)));
+        EXPECT_LE(last.right(), clear.left()) << "at " << width << ": the clear button lies over the T";
+        EXPECT_GE(clear.right(), last.right());
+    }
 }

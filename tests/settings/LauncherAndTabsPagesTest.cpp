@@ -10,19 +10,26 @@
 #include "platform/sim/SimBrowserScripting.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimFaviconService.h"
+#include "platform/sim/VirtualScheduler.h"
 #include "ring/CapturedTabStore.h"
+#include "settings/CapturePopupButton.h"
 #include "settings/CapturedTabsSettingsView.h"
 #include "settings/IconViews.h"
 #include "settings/LauncherAppList.h"
 #include "settings/LauncherSettingsView.h"
 #include "settings/PageParts.h"
+#include "editors/EditorChrome.h"
 #include "support/TestSupport.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 namespace {
@@ -254,4 +261,83 @@ TEST_F(Pages, AnEmptyLauncherNameIsRefusedWithANoteAndTheDialogStays)
     EXPECT_FALSE(dialog->problem()->isVisibleTo(dialog)) << "the note outlives the typing that answers it";
     dialog->accept();
     EXPECT_EQ(page.selectedGroup()->name, QStringLiteral("Work"));
+}
+
+TEST_F(Pages, ListRowButtonsAreBareGlyphsAndADisabledArrowIsFaintSecondary)
+{
+    const BrowserTabs::Tab tab { QStringLiteral("One"), QStringLiteral("https://one.example/"), std::nullopt,
+        QStringLiteral("Chrome") };
+    for (const bool dark : { false, true }) {
+        CapturedTabRow row(tab, false, true);
+        QPalette palette = QApplication::style()->standardPalette();
+        if (dark) {
+            palette.setColor(QPalette::Window, QColor(40, 40, 42));
+            palette.setColor(QPalette::WindowText, QColor(236, 236, 236));
+        }
+        row.setPalette(palette);
+        row.resize(420, 40);
+        const auto buttons = row.findChildren<RowActionButton*>();
+        ASSERT_EQ(buttons.size(), 3); // up, down, remove
+        for (RowActionButton* b : buttons) {
+            EXPECT_EQ(b->frame(), RowActionButton::Frame::Borderless);
+            // Nothing under the glyph: the corner of the old disc shows the window.
+            QImage image(b->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(palette.color(QPalette::Window));
+            {
+                QPainter p(&image);
+                b->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+            }
+            EXPECT_EQ(image.pixel(5, 13), palette.color(QPalette::Window).rgb())
+                << (dark ? "dark: " : "light: ") << b->accessibleName().toStdString() << " sits on a disc";
+        }
+        QColor faint = EditorChrome::secondaryColour(palette);
+        faint.setAlphaF(faint.alphaF() * 0.4f);
+        EXPECT_FALSE(buttons[0]->isEnabled());
+        EXPECT_EQ(buttons[0]->glyphColour(), faint) << "a disabled arrow: the secondary colour at 0.4";
+        EXPECT_EQ(buttons[1]->glyphColour(), palette.color(QPalette::WindowText));
+        EXPECT_EQ(buttons[2]->glyphColour(), EditorChrome::secondaryColour(palette));
+    }
+}
+
+TEST_F(Pages, ACaptureIsNamedInTheInterfaceLanguageAndItsPickerCutsNothing)
+{
+    const QDateTime when(QDate(2024, 12, 13), QTime(12, 35), QTimeZone::utc());
+    VirtualScheduler clock(when);
+    const QList<BrowserTabs::Tab> tabs { { QStringLiteral("One"), QStringLiteral("https://one.example/"), std::nullopt,
+        QStringLiteral("Chromium") } };
+    for (const auto& [language, code] : { std::pair { AppLanguage::georgian, "ka" },
+             std::pair { AppLanguage::german, "de" }, std::pair { AppLanguage::japanese, "ja" } }) {
+        AppSettings::shared().setLanguage(language);
+        const QString name = CapturedTabStore(env.defaults(), clock).add(tabs).name;
+        const QLocale locale { QString::fromLatin1(code) };
+        EXPECT_FALSE(name.contains(QStringLiteral("Dec"))) << code << ": " << name.toStdString();
+        EXPECT_TRUE(name.contains(locale.monthName(12, QLocale::ShortFormat))) << code << ": " << name.toStdString();
+        EXPECT_EQ(name, locale.toString(when.toLocalTime(), QStringLiteral("d MMM, HH:mm")));
+    }
+    AppSettings::shared().setLanguage(AppLanguage::english);
+
+    // However narrow the picker, the name and the summary show whole: the
+    // summary wraps under the name and the picker grows to hold it.
+    const QString title = QStringLiteral("13 დეკ., 12:35");
+    const QString summary = QStringLiteral("3 ჩანართი · Chromium, Firefox, Vivaldi");
+    CapturePopupButton picker(34, nullptr);
+    picker.setCapture(std::nullopt, title, summary);
+    picker.show();
+    QFont small = picker.font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    for (const int width : { 640, 300, 220, 170 }) {
+        picker.resize(width, picker.height());
+        QCoreApplication::processEvents();
+        const QFontMetricsF fm(picker.font());
+        const double room = width - 2 - 20 - 26 - SettingsDropdownChrome::trailingReserve;
+        if (fm.horizontalAdvance(title) + 8 + fm.horizontalAdvance(summary) <= room) {
+            EXPECT_EQ(picker.height(), 34) << width;
+            continue;
+        }
+        const double needed
+            = QFontMetricsF(picker.font()).boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap, title).height()
+            + QFontMetricsF(small).boundingRect(QRectF(0, 0, room, 1e6), Qt::TextWordWrap, summary).height();
+        EXPECT_GE(picker.height(), needed) << "at " << width << " the summary is cut";
+    }
+    EXPECT_LE(picker.minimumSizeHint().width(), 240);
 }

@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -110,6 +111,8 @@ TEST_F(PasswordsPage, AddingStoresTheFilledCardsTrimmedAndDropsTheEmptyOne)
     const auto first = page.passwordRows()[0]->findChildren<RowActionButton*>();
     const auto last = page.passwordRows()[1]->findChildren<RowActionButton*>();
     ASSERT_EQ(first.size(), 4); // up, down, edit, remove
+    for (RowActionButton* b : first)
+        EXPECT_EQ(b->frame(), RowActionButton::Frame::Borderless) << b->accessibleName().toStdString();
     EXPECT_FALSE(first[0]->isEnabled());
     EXPECT_TRUE(first[1]->isEnabled());
     EXPECT_TRUE(last[0]->isEnabled());
@@ -161,6 +164,15 @@ TEST_F(PasswordsPage, EditingWithoutTouchingTheSecretChangesOnlyTheRecordAndReve
     EXPECT_EQ(editor->headerTitle(), QStringLiteral("Edit Password"));
     EXPECT_TRUE(editor->secretField(0)->text().isEmpty()) << "a stored secret is not loaded unasked";
     EXPECT_FALSE(editor->removeButton(0)->isVisibleTo(editor));
+    // The eye is drawn in the secondary colour, like the cross beside the label.
+    const QImage eye = editor->revealButton(0)->icon().pixmap(16, 16).toImage();
+    int strongest = 0;
+    for (int y = 0; y < eye.height(); ++y)
+        for (int x = 0; x < eye.width(); ++x)
+            strongest = std::max(strongest, qAlpha(eye.pixel(x, y)));
+    EXPECT_GT(strongest, 0);
+    EXPECT_LE(strongest, int(std::ceil(255 * EditorChrome::secondaryColour(editor->palette()).alphaF())) + 1)
+        << "the eye is drawn at full strength";
     EXPECT_TRUE(editor->saveButton()->isEnabled());
     type(editor->labelField(0), QStringLiteral("Office"));
     type(editor->hintField(0), QStringLiteral("ends 12"));

@@ -1,5 +1,6 @@
 #include "core/AppSettings.h"
 #include "core/HotkeyRecordingSession.h"
+#include "platform/IconFile.h"
 #include "editors/ShortcutEditorView.h"
 #include "input/HotkeyDispatcher.h"
 #include "input/RingCommands.h"
@@ -25,10 +26,13 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
 #include <cmath>
@@ -407,6 +411,63 @@ TEST_F(Window, KeyboardFocusOnATabDoesNotLookLikeTheChosenTab)
     EXPECT_NEAR(tinted.red(), blend(ground.red(), accent.red()), 2);
     EXPECT_NEAR(tinted.green(), blend(ground.green(), accent.green()), 2);
     EXPECT_NEAR(tinted.blue(), blend(ground.blue(), accent.blue()), 2);
+}
+
+TEST_F(Window, ALiveLanguageChangeLeavesNoKeyboardFocusRingOnATab)
+{
+    SettingsView view(env.platform(), updates);
+    view.resize(SettingsView::windowSize);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    view.selectTab(SettingsTab::general);
+    auto* picker = view.findChild<LanguagePicker*>();
+    ASSERT_TRUE(picker && picker->list());
+    picker->list()->setFocus(Qt::MouseFocusReason); // the list the pointer chose from
+    ASSERT_TRUE(picker->list()->hasFocus());
+    settings().setLanguage(AppLanguage::german);
+    QCoreApplication::processEvents();
+
+    // Wherever the focus went, no tab shows a ring the keyboard did not ask for.
+    for (TabButton* tab : view.findChildren<TabButton*>()) {
+        const QImage now = rendered(tab);
+        if (tab->hasFocus())
+            tab->clearFocus();
+        EXPECT_EQ(now, rendered(tab)) << tab->objectName().toStdString() << " shows a focus ring";
+    }
+    settings().setLanguage(AppLanguage::system);
+}
+
+TEST(AppIcons, AnIconIsDrawnOnceWhenItsPictureKeepsOtherSizesBesideIt)
+{
+    // A theme's scalable icon made in a drawing program may keep its drawings
+    // for the smaller sizes beside the view box; only the view box is the icon.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("org.example.editor.svg"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16" width="16" height="16">
+        <rect x="2" y="2" width="12" height="12" fill="#ff0000"/>
+        <rect x="20" y="2" width="12" height="12" fill="#ff0000"/>
+        <rect x="40" y="2" width="24" height="12" fill="#ff0000"/></svg>)");
+    file.close();
+    const QIcon icon = IconFile::load(path);
+    ASSERT_FALSE(icon.isNull());
+
+    IconMenuRow row(QStringLiteral("Editor"), std::nullopt, icon, std::nullopt, false);
+    row.resize(260, 34);
+    const QImage image = rendered(&row);
+    const auto red = [&](int fromX, int toX) {
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = fromX; x < toX; ++x) {
+                const QColor c = QColor::fromRgb(image.pixel(x, y));
+                count += c.red() > 200 && c.green() < 80 && c.blue() < 80;
+            }
+        return count;
+    };
+    EXPECT_GT(red(10, 30), 100) << "the icon itself";
+    EXPECT_EQ(red(30, image.width()), 0) << "a second copy lies over the name";
 }
 
 TEST_F(Window, AutomaticUpdateChecksAreOffAndDisabledInABuildWithoutAFeed)
