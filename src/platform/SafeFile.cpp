@@ -40,9 +40,8 @@ namespace {
     };
 
     // Opens and checks; on success `fd.fd` is open and `size` is fstat's size.
-    Status openChecked(const QString& path, qint64 maxBytes, Links links, Fd& fd, QString* reason)
+    Status openChecked(const QByteArray& native, qint64 maxBytes, Links links, Fd& fd, QString* reason)
     {
-        const QByteArray native = QFile::encodeName(path);
         int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
         if (links == Links::refuse)
             flags |= O_NOFOLLOW;
@@ -91,12 +90,12 @@ namespace {
 namespace {
     enum class Past { refuse, stop };
 
-    Result readUpTo(const QString& path, qint64 maxBytes, Links links, Past past)
+    Result readUpTo(const QByteArray& native, qint64 maxBytes, Links links, Past past)
     {
         Result result;
         Fd fd;
         const qint64 sizeLimit = past == Past::refuse ? maxBytes : std::numeric_limits<qint64>::max();
-        result.status = openChecked(path, sizeLimit, links, fd, &result.reason);
+        result.status = openChecked(native, sizeLimit, links, fd, &result.reason);
         if (result.status != Status::ok)
             return result;
         // The size fstat reported may change while we read (a file being
@@ -134,18 +133,26 @@ namespace {
     }
 }
 
-Result read(const QString& path, qint64 maxBytes, Links links) { return readUpTo(path, maxBytes, links, Past::refuse); }
+Result read(const QString& path, qint64 maxBytes, Links links)
+{
+    return readUpTo(QFile::encodeName(path), maxBytes, links, Past::refuse);
+}
+
+Result readNative(const QByteArray& path, qint64 maxBytes, Links links)
+{
+    return readUpTo(path, maxBytes, links, Past::refuse);
+}
 
 Result readHead(const QString& path, qint64 maxBytes, Links links)
 {
-    return readUpTo(path, maxBytes, links, Past::stop);
+    return readUpTo(QFile::encodeName(path), maxBytes, links, Past::stop);
 }
 
 bool isRegularFile(const QString& path, qint64 maxBytes, QString* reason, Links links)
 {
     Fd fd;
     QString why;
-    const bool ok = openChecked(path, maxBytes, links, fd, &why) == Status::ok;
+    const bool ok = openChecked(QFile::encodeName(path), maxBytes, links, fd, &why) == Status::ok;
     if (reason)
         *reason = why;
     return ok;

@@ -38,6 +38,9 @@ struct Result {
 // `maxBytes` bytes. Never blocks on a FIFO or device, never reads more than
 // `maxBytes + 1` bytes whatever the file claims its size is.
 Result read(const QString& path, qint64 maxBytes, Links links = Links::follow);
+// The same for a path given as the file system's bytes, for a name that is
+// not valid UTF-8 and so has no QString that names it.
+Result readNative(const QByteArray& path, qint64 maxBytes, Links links = Links::follow);
 
 // The first `maxBytes` bytes of `path` (all of it when shorter), with the
 // same checks as `read` but no refusal of a longer file: for a file whose

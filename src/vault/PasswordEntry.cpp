@@ -84,17 +84,20 @@ QByteArray PasswordEntry::encodeList(const QList<PasswordEntry>& entries)
     return QByteArray::fromStdString(list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
-std::optional<QList<PasswordEntry>> PasswordEntry::decodeList(const QByteArray& data)
+std::optional<QList<PasswordEntry>> PasswordEntry::decodeList(const QByteArray& data, QList<int>* unreadable)
 {
     const auto parsed = nlohmann::json::parse(data.constBegin(), data.constEnd(), nullptr, /*allow_exceptions=*/false);
     if (parsed.is_discarded() || !parsed.is_array())
         return std::nullopt;
+    // Account by account: one that does not decode costs only itself.
     QList<PasswordEntry> entries;
+    int index = 0;
     for (const auto& item : parsed) {
-        auto entry = fromJson(item);
-        if (!entry)
-            return std::nullopt;
-        entries.append(std::move(*entry));
+        if (auto entry = fromJson(item))
+            entries.append(std::move(*entry));
+        else if (unreadable)
+            unreadable->append(index);
+        ++index;
     }
     return entries;
 }

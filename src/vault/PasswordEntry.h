@@ -37,6 +37,8 @@ struct PasswordEntry {
 
     // The whole stored list: a compact JSON array of accounts.
     static QByteArray encodeList(const QList<PasswordEntry>& entries);
-    // nullopt when the data is not such a list or any element fails to decode.
-    static std::optional<QList<PasswordEntry>> decodeList(const QByteArray& data);
+    // The accounts that decode, in stored order; the index of each one that
+    // does not is appended to *unreadable. nullopt when the data is not a
+    // JSON array.
+    static std::optional<QList<PasswordEntry>> decodeList(const QByteArray& data, QList<int>* unreadable = nullptr);
 };

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSet>
+#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -63,31 +64,47 @@ PasswordVault::PasswordVault(const Platform& platform)
 {
 }
 
-// The stored list, or nothing when a value is stored that does not decode.
-std::optional<QList<PasswordEntry>> PasswordVault::readStored(QString* reason) const
+// The stored accounts that decode. `unreadable` says what of the stored
+// value could not be read (empty when all of it could); `skipped` lists the
+// positions of the accounts that did not decode.
+PasswordVault::Stored PasswordVault::readStored() const
 {
+    Stored result;
     const auto stored = m_defaults->value(PasswordVault::storageKey);
     if (!stored)
-        return QList<PasswordEntry> {};
+        return result;
     if (stored->typeId() != QMetaType::QByteArray) {
-        if (reason)
-            *reason = QStringLiteral("the stored value is not data");
-        return std::nullopt;
+        result.unreadable = QStringLiteral("the stored value is not data");
+        return result;
     }
-    auto decoded = PasswordEntry::decodeList(stored->toByteArray());
-    if (!decoded && reason)
-        *reason = QStringLiteral("the stored list does not decode");
-    return decoded;
+    auto decoded = PasswordEntry::decodeList(stored->toByteArray(), &result.skipped);
+    if (!decoded)
+        result.unreadable = QStringLiteral("the stored list does not decode");
+    else if (!result.skipped.isEmpty())
+        result.unreadable = QStringLiteral("%1 of %2 accounts could not be read")
+                                .arg(result.skipped.size())
+                                .arg(decoded->size() + result.skipped.size());
+    if (decoded)
+        result.entries = std::move(*decoded);
+    return result;
 }
 
-// Writes the whole list. A stored value that could not be read is kept under
-// a backup key first, so the user's accounts are never overwritten unseen.
+// Writes the whole list. A stored value that could not be read in full is
+// kept under a backup key first, so no account is ever overwritten unseen.
 void PasswordVault::persist(const QList<PasswordEntry>& list) const
 {
-    QString reason;
-    if (!readStored(&reason)) {
+    const Stored stored = readStored();
+    if (!stored.unreadable.isEmpty()) {
+        // Should there be no room for a copy, the accounts that could be read
+        // stay under the key while the stored value moves aside.
         const auto raw = m_defaults->value(PasswordVault::storageKey);
-        if (raw && StoredListRecovery::keepUnreadable(PasswordVault::storageKey, *raw, reason, *m_defaults).isEmpty())
+        const auto readable = stored.skipped.isEmpty()
+            ? std::nullopt
+            : std::optional<QVariant>(PasswordEntry::encodeList(stored.entries));
+        if (raw
+            && StoredListRecovery::keepUnreadable(
+                PasswordVault::storageKey, *raw, stored.unreadable, *m_defaults, readable)
+                   .isEmpty())
             return; // left in place: the accounts are not changed
     }
     m_defaults->setValue(PasswordVault::storageKey, PasswordEntry::encodeList(list));
@@ -95,14 +112,21 @@ void PasswordVault::persist(const QList<PasswordEntry>& list) const
 
 QList<PasswordEntry> PasswordVault::entries() const
 {
-    QString reason;
-    auto list = readStored(&reason);
-    if (!list) {
-        Log::write(
-            QStringLiteral("Kelvaro: the saved password accounts could not be read (%1); reading none").arg(reason));
+    Stored stored = readStored();
+    if (stored.unreadable.isEmpty())
+        return std::move(stored.entries);
+    if (stored.skipped.isEmpty()) {
+        Log::write(QStringLiteral("Kelvaro: the saved password accounts could not be read (%1); reading none")
+                       .arg(stored.unreadable));
         return {};
     }
-    return *list;
+    QStringList positions;
+    for (const int index : std::as_const(stored.skipped))
+        positions << QString::number(index + 1);
+    Log::write(QStringLiteral("Kelvaro: the saved password accounts could not be read in full (%1: number %2); "
+                              "reading the others")
+                   .arg(stored.unreadable, positions.join(QStringLiteral(", "))));
+    return std::move(stored.entries);
 }
 
 std::optional<PasswordEntry> PasswordVault::entry(const QUuid& id) const

@@ -7,9 +7,11 @@
 // delivery is PasswordDelivery's).
 //
 // No cache: every reader decodes the stored list afresh and every change
-// re-reads it, edits it and writes it back whole. A stored list that cannot be
-// decoded reads as empty, and is kept aside under a backup key before the
-// next change writes a fresh list. Keyring calls answer later, on the main
+// re-reads it, edits it and writes it back whole. Accounts are read one by
+// one: one that does not decode is skipped (a list that does not decode at
+// all reads as empty), and the stored value is kept aside under a backup key
+// before the next change writes the accounts that could be read. Reading
+// never writes. Keyring calls answer later, on the main
 // thread; records and keyring are changed so that no secret is lost when the
 // keyring refuses a write. Main thread only.
 //
@@ -54,7 +56,8 @@ public:
     using Secret = std::shared_ptr<const SecretText>;
 
     // ---- Records --------------------------------------------------------------------------
-    // The stored accounts in stored order; empty when absent or undecodable.
+    // The stored accounts that decode, in stored order; empty when absent or
+    // when the list does not decode at all.
     QList<PasswordEntry> entries() const;
     // The first stored account with `id`.
     std::optional<PasswordEntry> entry(const QUuid& id) const;
@@ -135,8 +138,13 @@ public:
     static void notify(const QString& message);
 
 private:
+    struct Stored {
+        QList<PasswordEntry> entries;
+        QString unreadable;
+        QList<int> skipped;
+    };
+    Stored readStored() const;
     void persist(const QList<PasswordEntry>& list) const;
-    std::optional<QList<PasswordEntry>> readStored(QString* reason = nullptr) const;
 
     DefaultsStore* m_defaults;
     SecretStore* m_secrets;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 using Kind = DefaultsStore::Problem::Kind;
@@ -182,6 +183,30 @@ TEST_F(FileDefaultsFilesTest, OddFilesInItsPlaceNeverHangAndAreLeftAlone)
     EXPECT_TRUE(inChild(m_path).contains(QStringLiteral("keys keep,new")));
     EXPECT_EQ(QFileInfo(m_path).symLinkTarget(), target);
     EXPECT_TRUE(read(target).contains("\"new\""));
+
+    // The same link, or the file itself, belonging to another user: never
+    // replaced, and the save fails.
+    write(target, R"({"version":1,"values":{"theirs":{"type":"bool","value":true}}})");
+    const QByteArray theirs = read(target);
+    ASSERT_TRUE(QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+    if (::chown(QFile::encodeName(target).constData(), 65534, 65534) != 0)
+        GTEST_SKIP() << "changing a file's owner needs root";
+    for (const bool linked : { true, false }) {
+        if (!linked) {
+            ASSERT_TRUE(QFile::remove(m_path) && QFile::rename(target, m_path));
+        }
+        const QString file = linked ? target : m_path;
+        out = inChild(m_path);
+        EXPECT_TRUE(out.contains(QStringLiteral("belongs to another user (uid 65534)"))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("problem %1").arg(int(Kind::notSaved)))) << out.toStdString();
+        EXPECT_TRUE(out.contains(QStringLiteral("keys new,theirs"))) << out.toStdString();
+        EXPECT_EQ(read(file), theirs);
+        struct stat st { };
+        ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_mode & 0777, 0604u);
+        EXPECT_EQ(QFileInfo(m_path).isSymLink(), linked);
+    }
 }
 
 TEST_F(FileDefaultsFilesTest, FilesBesideTheSettingsDoNotPileUp)

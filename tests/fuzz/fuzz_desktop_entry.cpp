@@ -18,7 +18,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto entry = ApplicationIdentity::parseEntry(written->toUtf8(), QStringLiteral("/fuzz/k.desktop"), {});
         FUZZ_CHECK(entry.has_value());
         QStringList expected { program };
-        if (program.contains(QLatin1Char('%')))
+        if (program.contains(QLatin1Char('%')) && program.contains(QLatin1Char('=')))
+            expected = QStringList { QStringLiteral("sh"), QStringLiteral("-c"), XdgLoginItem::shellStart, program };
+        else if (program.contains(QLatin1Char('%')))
             expected.prepend(QStringLiteral("env"));
         FUZZ_CHECK(ApplicationIdentity::execArguments(*entry) == expected);
         FUZZ_CHECK(!entry->has(QStringLiteral("Hidden")));

@@ -1,4 +1,5 @@
-// The stored list of password accounts round-trips exactly.
+// The accounts that decode from any stored list round-trip exactly, every one
+// of them readable.
 #include "FuzzSupport.h"
 #include "vault/PasswordEntry.h"
 
@@ -6,8 +7,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     Fuzz::setUpOnce();
     if (const auto entries = PasswordEntry::decodeList(Fuzz::bytes(data, size))) {
-        const auto back = PasswordEntry::decodeList(PasswordEntry::encodeList(*entries));
-        FUZZ_CHECK(back && *back == *entries);
+        QList<int> unreadable;
+        const auto back = PasswordEntry::decodeList(PasswordEntry::encodeList(*entries), &unreadable);
+        FUZZ_CHECK(back && *back == *entries && unreadable.isEmpty());
     }
     return 0;
 }

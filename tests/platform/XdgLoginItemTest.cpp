@@ -8,10 +8,12 @@
 #include "platform/linux/XdgLoginItem.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 
 std::shared_ptr<LoginItem> makeDefaultLoginItem();
@@ -84,7 +86,8 @@ TEST(XdgLoginItemTest, EveryEntryWrittenIsValidAndStartsTheSameProgram)
              QStringLiteral(R"(/opt/say "hi"/kelvaro)"), QStringLiteral("/opt/a`b$c/kelvaro"),
              QStringLiteral(R"(/opt/back\slash\\/kelvaro)"), QStringLiteral("/opt/100%/kelvaro%%u"),
              QStringLiteral("/opt/tab\there/kelvaro"), QStringLiteral("/opt/a;b#c=d[e]'f/kelvaro"),
-             QStringLiteral(" /opt/lead/kelvaro"), QStringLiteral("/opt/ünïcødé/kelvaro") }) {
+             QStringLiteral("/opt/x=y%z/kelvaro"), QStringLiteral(" /opt/lead/kelvaro"),
+             QStringLiteral("/opt/ünïcødé/kelvaro") }) {
         SCOPED_TRACE(program.toStdString());
         const auto text = XdgLoginItem::entryText(program);
         ASSERT_TRUE(text);
@@ -102,9 +105,12 @@ TEST(XdgLoginItemTest, EveryEntryWrittenIsValidAndStartsTheSameProgram)
         const auto entry = ApplicationIdentity::parseEntry(text->toUtf8(), file, QStringLiteral("kelvaro"));
         ASSERT_TRUE(entry);
         EXPECT_FALSE(entry->has(QStringLiteral("Hidden")));
-        // A '%' would make the first word name no file until expanded: env starts it.
+        // A '%' would make the first word name no file until expanded: env
+        // starts it, or the shell when env would take the path for a variable.
         QStringList expected { program };
-        if (program.contains(QLatin1Char('%')))
+        if (program.contains(QLatin1Char('%')) && program.contains(QLatin1Char('=')))
+            expected = QStringList { QStringLiteral("sh"), QStringLiteral("-c"), XdgLoginItem::shellStart, program };
+        else if (program.contains(QLatin1Char('%')))
             expected.prepend(QStringLiteral("env"));
         EXPECT_EQ(ApplicationIdentity::execArguments(*entry), expected);
         EXPECT_EQ(XdgLoginItem::execProgram(entry->value(QStringLiteral("Exec"))),
@@ -118,6 +124,50 @@ TEST(XdgLoginItemTest, EveryEntryWrittenIsValidAndStartsTheSameProgram)
         EXPECT_TRUE(refusal.contains(QStringLiteral("holds a"))) << qPrintable(refusal);
         EXPECT_FALSE(refusal.contains(QLatin1Char('\n')));
     }
+}
+
+TEST(XdgLoginItemTest, TheDesktopStartsExactlyTheProgramTheEntryWasWrittenFor)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("kelvaro.desktop"));
+    for (const QString& folder : { QStringLiteral("x=y%z"), QStringLiteral("100%"), QStringLiteral("a=b"),
+             QStringLiteral(R"(say "hi" $HOME %u \ `x`)") }) {
+        SCOPED_TRACE(folder.toStdString());
+        // A program that leaves a mark beside itself when it runs.
+        ASSERT_TRUE(QDir(dir.path()).mkpath(folder));
+        const QString program = dir.filePath(folder + QStringLiteral("/kelvaro"));
+        const QString mark = dir.filePath(folder + QStringLiteral("/ran"));
+        {
+            QFile f(program);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\necho \"$0\" > \"$(dirname \"$0\")/ran.new\"\nmv \"$(dirname \"$0\")/ran.new\" "
+                    "\"$(dirname \"$0\")/ran\"\n");
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        const auto text = XdgLoginItem::entryFor(QFile::encodeName(program));
+        ASSERT_TRUE(text);
+        {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(text->toUtf8());
+        }
+        QProcess launch;
+        launch.start(QStringLiteral("gio"), { QStringLiteral("launch"), file });
+        ASSERT_TRUE(launch.waitForFinished(60000));
+        EXPECT_EQ(launch.exitCode(), 0) << launch.readAllStandardError().toStdString() << qPrintable(*text);
+        QDeadlineTimer deadline(60000);
+        while (!QFile::exists(mark) && !deadline.hasExpired())
+            QThread::msleep(20);
+        QFile ran(mark);
+        ASSERT_TRUE(ran.open(QIODevice::ReadOnly)) << "never started: " << qPrintable(*text);
+        EXPECT_EQ(ran.readAll(), QFile::encodeName(program) + "\n");
+    }
+    // A path that is not UTF-8 cannot be held: refused, and not written garbled.
+    QString refusal;
+    EXPECT_FALSE(XdgLoginItem::entryFor(QFile::encodeName(dir.path()) + "/caf\xe9/kelvaro", &refusal));
+    EXPECT_TRUE(refusal.contains(QStringLiteral("not valid UTF-8"))) << qPrintable(refusal);
 }
 
 TEST(XdgLoginItemTest, AnEntryWhoseProgramIsGoneStartsThisOneAgain)

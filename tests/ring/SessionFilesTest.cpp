@@ -14,9 +14,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <lz4.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 std::shared_ptr<BrowserScripting> makeSessionFileBrowserScripting(const QString& procRoot); // platform/linux
@@ -397,6 +399,42 @@ TEST_F(SessionFileCapture, FirefoxProfileInUseGivesItsTabsAndADamagedFileAClearE
     EXPECT_TRUE(r.error->errorDescription().contains(QStringLiteral("Could not read the Firefox session file")))
         << r.error->errorDescription().toStdString();
     QDir(mozilla).removeRecursively();
+}
+
+TEST_F(SessionFileCapture, FirefoxProfileWhoseFolderNameIsNotUtf8IsRead)
+{
+    desktop->addApp(102, QStringLiteral("org.mozilla.firefox"), QStringLiteral("Firefox"));
+    const QString mozilla = qEnvironmentVariable("HOME") + QStringLiteral("/.mozilla/firefox");
+    QDir(mozilla).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(mozilla));
+    // "café" in Latin-1: a name the file system holds but no QString names.
+    const QByteArray profile = QFile::encodeName(mozilla) + "/caf\xe9.default";
+    // Removed by its bytes: QDir cannot name it.
+    struct Cleanup {
+        QByteArray profile;
+        ~Cleanup()
+        {
+            ::unlink((profile + "/sessionstore-backups/recovery.jsonlz4").constData());
+            ::rmdir((profile + "/sessionstore-backups").constData());
+            ::rmdir(profile.constData());
+        }
+    } cleanup { profile };
+    for (const QByteArray& folder : { profile, profile + "/sessionstore-backups" })
+        ASSERT_EQ(::mkdir(folder.constData(), 0700), 0);
+    const auto put = [](const QByteArray& path, const QByteArray& data) {
+        FILE* f = std::fopen(path.constData(), "wb");
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(std::fwrite(data.constData(), 1, size_t(data.size()), f), size_t(data.size()));
+        std::fclose(f);
+    };
+    put(QFile::encodeName(mozilla) + "/profiles.ini",
+        "[Profile0]\nName=default\nIsRelative=1\nPath=caf\xe9.default\nDefault=1\n");
+    put(profile + "/sessionstore-backups/recovery.jsonlz4", mozlz4(firefoxJson));
+
+    const auto r = BrowserTabs::capture(Browser::all().last(), sources());
+    ASSERT_TRUE(r.ok()) << r.error->errorDescription().toStdString();
+    ASSERT_EQ(r.tabs.size(), 2);
+    EXPECT_EQ(r.tabs.first().url, QStringLiteral("https://now.example/"));
 }
 
 TEST_F(SessionFileCapture, SessionFilesThatAreAFifoOrDevZeroAreSkippedAtOnce)

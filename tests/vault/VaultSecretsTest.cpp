@@ -199,6 +199,35 @@ TEST_F(VaultSecretsTest, AnUnreadableListIsKeptAsideBeforeTheNextChangeWritesAFr
     EXPECT_EQ(env.defaults().value(backups[0])->toByteArray(), damaged);
 }
 
+TEST_F(VaultSecretsTest, OneUnreadableAccountCostsOnlyItself)
+{
+    const PasswordEntry mail = seed(QStringLiteral("Mail"), { QStringLiteral("work") });
+    const PasswordEntry bank = seed(QStringLiteral("Bank"), { QStringLiteral("pin") });
+    // Bank's icon becomes a number: only Bank is unreadable.
+    auto list = nlohmann::json::parse(env.defaults().value(PasswordVault::storageKey)->toByteArray().toStdString());
+    list[1]["icon"] = 7;
+    const QByteArray damaged = QByteArray::fromStdString(list.dump());
+    env.defaults().setValue(PasswordVault::storageKey, damaged);
+    env.defaults().resetWriteCount();
+
+    EXPECT_EQ(PasswordVault(env.platform()).entries(), QList<PasswordEntry> { mail });
+    EXPECT_EQ(PasswordVault(env.platform()).ringItems().size(), 1);
+    EXPECT_EQ(env.defaults().writeCount(), 0);
+    EXPECT_TRUE(env.logLines().join('\n').contains(
+        QStringLiteral("could not be read in full (1 of 2 accounts could not be read: number 2)")));
+
+    PasswordEntry fresh;
+    fresh.label = QStringLiteral("Shop");
+    PasswordVault(env.platform()).upsert(fresh);
+    EXPECT_EQ(PasswordVault(env.platform()).entries(), (QList<PasswordEntry> { mail, fresh }));
+    const QStringList backups = StoredListRecovery::backupKeys(PasswordVault::storageKey, env.defaults());
+    ASSERT_EQ(backups.size(), 1);
+    EXPECT_EQ(env.defaults().value(backups[0])->toByteArray(), damaged);
+    // Nothing of the unreadable account's keyring item was touched.
+    EXPECT_EQ(keyring->items.value(key(bank.variants[0])), QByteArrayLiteral("pin-secret"));
+    EXPECT_TRUE(keyring->removed.isEmpty());
+}
+
 TEST_F(VaultSecretsTest, OneCheckServesEveryReleaseUntilTheScreenLocks)
 {
     PasswordEntry mail = seed(QStringLiteral("Mail"), { QStringLiteral("a") });

@@ -138,6 +138,25 @@ QString whyNothingCanBeCreated(const QString& folder)
     return QString::fromLocal8Bit(std::strerror(err));
 }
 
+// Why the file at `path` (or the file a link there leads to) is not ours to
+// replace: it belongs to another user, and a save would hand it to us with
+// our own mode. Empty when it is ours, or missing.
+QString whyNotOurs(const QString& path)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const uid_t us = ::geteuid();
+    struct stat st { };
+    if (::lstat(native.constData(), &st) != 0)
+        return {};
+    if (st.st_uid != us)
+        return QStringLiteral("it belongs to another user (uid %1) and is left as it is").arg(st.st_uid);
+    if (S_ISLNK(st.st_mode) && ::stat(native.constData(), &st) == 0 && st.st_uid != us)
+        return QStringLiteral("it is a link to %1, which belongs to another user (uid %2), and is left as it is")
+            .arg(QFileInfo(path).canonicalFilePath())
+            .arg(st.st_uid);
+    return {};
+}
+
 // Orders kept copies oldest first: by their stamp, then their "-n".
 struct KeptCopyName {
     QString stamp;
@@ -350,6 +369,12 @@ bool FileDefaultsStore::writeFile(const Contents& contents, QString* reason)
         *reason = QStringLiteral("it would be %1 bytes long, more than the %2 that can be read back")
                       .arg(qint64(text.size()))
                       .arg(maxFileSize);
+        return false;
+    }
+    // A save puts a new file in the old one's place (the link's target, for
+    // a link): never in place of another user's file.
+    if (const QString notOurs = whyNotOurs(m_path); !notOurs.isEmpty()) {
+        *reason = notOurs;
         return false;
     }
     QDir().mkpath(QFileInfo(m_path).absolutePath());

@@ -14,10 +14,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <QRegularExpression>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -63,30 +67,33 @@ QString currentLog(const QString& profile)
 
 const QString firefoxId = QStringLiteral("org.mozilla.firefox");
 
-// The groups of an INI file in file order, each with its keys.
-QList<std::pair<QString, QHash<QString, QString>>> iniGroups(const QByteArray& text)
+// The groups of an INI file in file order, each with its keys. Values stay
+// bytes: a folder named there may not be valid UTF-8, and is still a folder.
+QList<std::pair<QString, QHash<QString, QByteArray>>> iniGroups(const QByteArray& text)
 {
-    QList<std::pair<QString, QHash<QString, QString>>> groups;
+    QList<std::pair<QString, QHash<QString, QByteArray>>> groups;
     for (const QByteArray& raw : text.split('\n')) {
-        const QString line = QString::fromUtf8(raw).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char(';')) || line.startsWith(QLatin1Char('#')))
+        const QByteArray line = raw.trimmed();
+        if (line.isEmpty() || line.startsWith(';') || line.startsWith('#'))
             continue;
-        if (line.startsWith(QLatin1Char('[')) && line.endsWith(QLatin1Char(']'))) {
-            groups.append({ line.mid(1, line.size() - 2), {} });
+        if (line.startsWith('[') && line.endsWith(']')) {
+            groups.append({ QString::fromUtf8(line.mid(1, line.size() - 2)), {} });
             continue;
         }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
-        if (eq > 0 && !groups.isEmpty() && !groups.last().second.contains(line.left(eq).trimmed()))
-            groups.last().second.insert(line.left(eq).trimmed(), line.mid(eq + 1).trimmed());
+        const qsizetype eq = line.indexOf('=');
+        const QString key = QString::fromUtf8(line.left(eq).trimmed());
+        if (eq > 0 && !groups.isEmpty() && !groups.last().second.contains(key))
+            groups.last().second.insert(key, line.mid(eq + 1).trimmed());
     }
     return groups;
 }
 
-// Firefox's profiles from its profiles.ini: the one an installation uses
-// (or the one marked Default=1) first, then the others in file order.
-QStringList firefoxProfiles(const QString& root)
+// Firefox's profiles from its profiles.ini, as the file system's bytes: the
+// one an installation uses (or the one marked Default=1) first, then the
+// others in file order.
+QList<QByteArray> firefoxProfiles(const QString& root)
 {
-    QStringList result;
+    QList<QByteArray> result;
     const QString ini = root + QStringLiteral("/profiles.ini");
     // A list of a few profiles; far below this.
     const SafeFile::Result file = SafeFile::read(ini, 1024 * 1024);
@@ -96,8 +103,8 @@ QStringList firefoxProfiles(const QString& root)
         return result;
     }
     const auto groups = iniGroups(file.bytes);
-    QStringList preferred, others;
-    QSet<QString> inUse;
+    QList<QByteArray> preferred, others;
+    QSet<QByteArray> inUse;
     for (const auto& [name, keys] : groups) {
         if (name.startsWith(QStringLiteral("Install")))
             inUse.insert(keys.value(QStringLiteral("Default")));
@@ -105,17 +112,28 @@ QStringList firefoxProfiles(const QString& root)
     for (const auto& [name, keys] : groups) {
         if (!name.startsWith(QStringLiteral("Profile")))
             continue;
-        const QString path = keys.value(QStringLiteral("Path"));
+        const QByteArray path = keys.value(QStringLiteral("Path"));
         if (path.isEmpty())
             continue;
-        const bool relative = keys.value(QStringLiteral("IsRelative"), QStringLiteral("1")).toInt() != 0;
-        const QString full = relative ? root + QLatin1Char('/') + path : path;
+        const bool relative = keys.value(QStringLiteral("IsRelative"), QByteArrayLiteral("1")).toInt() != 0;
+        const QByteArray full = relative ? QFile::encodeName(root) + '/' + path : path;
         if (inUse.contains(path) || keys.value(QStringLiteral("Default")).toInt() == 1)
             preferred << full;
         else
             others << full;
     }
     return preferred + others;
+}
+
+// `path` with its links resolved, as bytes, to tell two names of one folder apart.
+QByteArray nativeIdentity(const QByteArray& path)
+{
+    char* resolved = ::realpath(path.constData(), nullptr);
+    if (!resolved)
+        return path;
+    QByteArray identity(resolved);
+    std::free(resolved);
+    return identity;
 }
 
 bool readable(const QString& path)
@@ -262,7 +280,7 @@ private:
     {
         Gathered gathered;
         const BrowserProfiles::FirefoxFolders folders = BrowserProfiles::firefoxFolders(places);
-        QStringList profiles;
+        QList<QByteArray> profiles;
         for (const QString& root : folders.roots) {
             if (!readable(root)) {
                 gathered.refuse(root);
@@ -270,18 +288,21 @@ private:
             }
             profiles << firefoxProfiles(root);
         }
-        profiles << folders.profiles;
-        QSet<QString> seen;
-        for (const QString& profile : profiles) {
-            if (seen.contains(BrowserProfiles::identity(profile)))
+        for (const QString& profile : folders.profiles)
+            profiles << QFile::encodeName(profile);
+        QSet<QByteArray> seen;
+        for (const QByteArray& profile : profiles) {
+            if (seen.contains(nativeIdentity(profile)))
                 continue;
-            seen.insert(BrowserProfiles::identity(profile));
-            const QString path = profile + QStringLiteral("/sessionstore-backups/recovery.jsonlz4");
-            const QFileInfo info(path);
-            if (!info.exists())
+            seen.insert(nativeIdentity(profile));
+            // Opened by its bytes; named in messages as well as a QString can.
+            const QByteArray native = profile + QByteArrayLiteral("/sessionstore-backups/recovery.jsonlz4");
+            const QString path = QFile::decodeName(native);
+            struct stat st { };
+            if (::stat(native.constData(), &st) != 0)
                 continue; // written some seconds after Firefox starts
             // The compressed file is far smaller than what it holds.
-            const SafeFile::Result file = SafeFile::read(path, FirefoxSession::maxDecompressedSize);
+            const SafeFile::Result file = SafeFile::readNative(native, FirefoxSession::maxDecompressedSize);
             if (file.status == SafeFile::Status::tooLarge) {
                 Log::write(QStringLiteral("Kelvaro: Firefox session file %1 skipped: %2").arg(path, file.reason));
                 gathered.problems << QCoreApplication::translate(
@@ -290,7 +311,7 @@ private:
                 continue;
             }
             if (!file.ok()) {
-                if (file.status == SafeFile::Status::unreadable && !info.isReadable()) {
+                if (file.status == SafeFile::Status::unreadable && ::access(native.constData(), R_OK) != 0) {
                     gathered.refuse(path);
                     continue;
                 }

@@ -42,20 +42,21 @@ QString printable(const QString& path)
     return out;
 }
 
-// The Exec value that starts `program`, as written in the file.
-std::optional<QString> execValue(const QString& program, QString* refusal)
+// `argument` as one quoted Exec argument, as written in the file; nothing
+// when it holds a character no entry can start, with the reason in *refusal.
+std::optional<QString> quotedArgument(const QString& argument, QString* refusal)
 {
     QString quoted;
-    for (QChar c : program) {
+    for (QChar c : argument) {
         if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
             *refusal = QStringLiteral("the program's path %1 holds a line break, which a desktop entry cannot start")
-                           .arg(printable(program));
+                           .arg(printable(argument));
             return std::nullopt;
         }
         if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7f) {
             *refusal
                 = QStringLiteral("the program's path %1 holds a control character, which a desktop entry cannot start")
-                      .arg(printable(program));
+                      .arg(printable(argument));
             return std::nullopt;
         }
         if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
@@ -76,18 +77,30 @@ std::optional<QString> execValue(const QString& program, QString* refusal)
             value += c;
     }
     value += QLatin1Char('"');
-    if (program.contains(QLatin1Char('%')))
-        value.prepend(QLatin1String("env "));
     return value;
 }
 
-QString runningProgram()
+// The Exec value that starts `program`, as written in the file.
+std::optional<QString> execValue(const QString& program, QString* refusal)
+{
+    auto value = quotedArgument(program, refusal);
+    if (!value || !program.contains(QLatin1Char('%')))
+        return value;
+    // Some desktops look for the first word as written, "%%" and all, so a
+    // program in front starts it. env takes a word with '=' for a variable:
+    // such a path is handed to the shell instead, which runs its $0 as it is.
+    if (!program.contains(QLatin1Char('=')))
+        return QLatin1String("env ") + *value;
+    return QLatin1String("sh -c ") + *quotedArgument(XdgLoginItem::shellStart, refusal) + QLatin1Char(' ') + *value;
+}
+
+QByteArray runningProgram()
 {
     char target[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", target, sizeof target);
     if (n > 0)
-        return QFile::decodeName(QByteArray(target, int(n)));
-    return QCoreApplication::applicationFilePath();
+        return QByteArray(target, int(n));
+    return QFile::encodeName(QCoreApplication::applicationFilePath());
 }
 
 std::optional<QString> writeEntry()
@@ -95,11 +108,8 @@ std::optional<QString> writeEntry()
     const QString path = autostartPath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
         return QStringLiteral("could not create %1").arg(QFileInfo(path).absolutePath());
-    QString program = XdgLoginItem::program(runningProgram());
-    if (program.isEmpty())
-        program = QStringLiteral("kelvaro");
     QString refusal;
-    const auto entry = XdgLoginItem::entryText(program, &refusal);
+    const auto entry = XdgLoginItem::entryFor(runningProgram(), &refusal);
     if (!entry)
         return refusal;
     QSaveFile file(path);
@@ -170,6 +180,21 @@ QString XdgLoginItem::program(const QString& running)
     return onPath.isEmpty() ? path : onPath;
 }
 
+std::optional<QString> XdgLoginItem::entryFor(const QByteArray& running, QString* refusal)
+{
+    const QString decoded = QFile::decodeName(running);
+    if (QFile::encodeName(decoded) != running) {
+        if (refusal)
+            *refusal = QStringLiteral("the program's path %1 is not valid UTF-8, which a desktop entry cannot hold")
+                           .arg(printable(decoded));
+        return std::nullopt;
+    }
+    QString program = XdgLoginItem::program(decoded);
+    if (program.isEmpty())
+        program = QStringLiteral("kelvaro");
+    return entryText(program, refusal);
+}
+
 std::optional<QString> XdgLoginItem::entryText(const QString& program, QString* refusal)
 {
     QString reason;
@@ -196,7 +221,10 @@ QString XdgLoginItem::execProgram(const QString& exec)
     if (!closed)
         return {};
     qsizetype i = 0;
-    if (!args.isEmpty() && QFileInfo(args.first()).fileName() == QLatin1String("env")) {
+    if (args.size() == 4 && QFileInfo(args[0]).fileName() == QLatin1String("sh") && args[1] == QLatin1String("-c")
+        && args[2] == shellStart)
+        i = 3;
+    else if (!args.isEmpty() && QFileInfo(args.first()).fileName() == QLatin1String("env")) {
         ++i;
         while (i < args.size() && args[i].contains(QLatin1Char('=')) && !args[i].startsWith(QLatin1Char('/')))
             ++i;

@@ -16,10 +16,18 @@ QString program(const QString& running);
 // in `refusal`. The program is one quoted Exec argument, escaped for the
 // quotes and then as a string; a path with '%' (written "%%") is started
 // through env, since some desktops look for the Exec's first word as it is
-// written. A line break or other control character cannot be held.
+// written, or, when it also holds '=' (which env takes for a variable),
+// through `sh -c shellStart`. A line break or other control character
+// cannot be held.
 std::optional<QString> entryText(const QString& program, QString* refusal = nullptr);
+// The entry that starts `running` (the bytes of /proc/self/exe's target, as
+// for program()); nothing when that path is not valid UTF-8, which a desktop
+// entry cannot hold.
+std::optional<QString> entryFor(const QByteArray& running, QString* refusal = nullptr);
+// The shell command that runs its $0 with no arguments.
+inline const QString shellStart = QStringLiteral("exec \"$0\"");
 // The absolute path of the program an Exec value (as the desktop entry
-// reader gives it) starts, past an env prefix; empty when it names none by
-// its path.
+// reader gives it) starts, past an env or shell prefix; empty when it names
+// none by its path.
 QString execProgram(const QString& exec);
 }
