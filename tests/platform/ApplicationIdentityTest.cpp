@@ -121,6 +121,31 @@ TEST_F(ApplicationIdentityTest, UserEntriesWinAndUnusableEntriesAreSkipped)
         EXPECT_FALSE(identity.entry(QString::fromLatin1(id))) << id;
 }
 
+TEST_F(ApplicationIdentityTest, AUsersHiddenEntryRemovesTheSystemEntryOfItsId)
+{
+    write(system, QStringLiteral("org.example.Removed.desktop"), app("Removed", "removed"));
+    write(system, QStringLiteral("org.example.Quiet.desktop"), app("Quiet", "quiet"));
+    write(home, QStringLiteral("org.example.Removed.desktop"), app("Removed", "removed", "Hidden=true\n"));
+    // NoDisplay only keeps it out of the menus: the entry still names its windows.
+    write(home, QStringLiteral("org.example.Quiet.desktop"), app("Quiet", "quiet", "NoDisplay=true\n"));
+    EXPECT_FALSE(identities.entry(QStringLiteral("org.example.Removed")));
+    EXPECT_FALSE(identities.entryForBundleIdentifier(QStringLiteral("org.example.Removed")));
+    EXPECT_EQ(bundleFor({ {}, QStringLiteral("removed"), QStringLiteral("Removed"), QStringLiteral("/usr/bin/removed"),
+                  {} }),
+        QStringLiteral("Removed")); // known by its window class, as any program without an entry
+    const auto quiet = identities.entry(QStringLiteral("org.example.Quiet"));
+    ASSERT_TRUE(quiet);
+    EXPECT_EQ(quiet->path, home.path() + QStringLiteral("/applications/org.example.Quiet.desktop"));
+    EXPECT_FALSE(ApplicationIdentity::listedInMenus(*quiet, {}));
+    for (const DesktopEntry& e : identities.entries())
+        EXPECT_NE(e.id, QStringLiteral("org.example.Removed"));
+
+    // Taking the user's entry away brings the system's back.
+    QFile::remove(home.path() + QStringLiteral("/applications/org.example.Removed.desktop"));
+    identities.reload();
+    EXPECT_TRUE(identities.entry(QStringLiteral("org.example.Removed")));
+}
+
 TEST_F(ApplicationIdentityTest, ExecLinesAreSplitAndFieldCodesHandled)
 {
     DesktopEntry e;
