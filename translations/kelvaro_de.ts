@@ -2068,10 +2068,6 @@
         <source>Your login password was not accepted. No saved password was released.</source>
         <translation>Dein Anmeldepasswort wurde nicht angenommen. Es wurde kein gespeichertes Passwort herausgegeben.</translation>
     </message>
-    <message>
-        <source>Enter your login password to use saved passwords.</source>
-        <translation>Gib dein Anmeldepasswort ein, um gespeicherte Passwörter zu verwenden.</translation>
-    </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
         <translation>
@@ -2187,6 +2183,18 @@
     <message>
         <source>This build of Kelvaro has no update feed.</source>
         <translation>Dieser Build von Kelvaro hat keinen Update-Feed.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Gib das Anmeldepasswort des Kontos „%1“ ein, um gespeicherte Passwörter zu verwenden.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Das Passwort des Kontos „%1“ kann nicht geprüft werden: Es hat keines, oder das Konto ist gesperrt, abgelaufen oder dem System unbekannt. Lege ein Passwort dafür fest, um gespeicherte Passwörter zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

@@ -2068,10 +2068,6 @@
         <source>Your login password was not accepted. No saved password was released.</source>
         <translation>Your login password was not accepted. No saved password was released.</translation>
     </message>
-    <message>
-        <source>Enter your login password to use saved passwords.</source>
-        <translation>Enter your login password to use saved passwords.</translation>
-    </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
         <translation>
@@ -2187,6 +2183,18 @@
     <message>
         <source>This build of Kelvaro has no update feed.</source>
         <translation>This build of Kelvaro has no update feed.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Enter the login password of the account “%1” to use saved passwords.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

@@ -2068,10 +2068,6 @@
         <source>Your login password was not accepted. No saved password was released.</source>
         <translation>No se ha aceptado tu contraseña de inicio de sesión. No se ha entregado ninguna contraseña guardada.</translation>
     </message>
-    <message>
-        <source>Enter your login password to use saved passwords.</source>
-        <translation>Introduce tu contraseña de inicio de sesión para usar las contraseñas guardadas.</translation>
-    </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
         <translation>
@@ -2187,6 +2183,18 @@
     <message>
         <source>This build of Kelvaro has no update feed.</source>
         <translation>Esta compilación de Kelvaro no tiene fuente de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Introduce la contraseña de inicio de sesión de la cuenta «%1» para usar las contraseñas guardadas.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>No se puede comprobar la contraseña de la cuenta «%1»: no tiene ninguna, o la cuenta está bloqueada, caducada o el sistema no la conoce. Establece una contraseña para ella para usar las contraseñas guardadas.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

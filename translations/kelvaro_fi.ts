@@ -2068,10 +2068,6 @@
         <source>Your login password was not accepted. No saved password was released.</source>
         <translation>Kirjautumissalasanaasi ei hyväksytty. Yhtään tallennettua salasanaa ei luovutettu.</translation>
     </message>
-    <message>
-        <source>Enter your login password to use saved passwords.</source>
-        <translation>Kirjoita kirjautumissalasanasi, niin voit käyttää tallennettuja salasanoja.</translation>
-    </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
         <translation>
@@ -2187,6 +2183,18 @@
     <message>
         <source>This build of Kelvaro has no update feed.</source>
         <translation>Tässä Kelvaron koontiversiossa ei ole päivityssyötettä.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Kirjoita tilin ”%1” kirjautumissalasana, niin voit käyttää tallennettuja salasanoja.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Tilin ”%1” salasanaa ei voi tarkistaa: tilillä ei ole salasanaa, tai tili on lukittu, vanhentunut tai järjestelmälle tuntematon. Aseta tilille salasana, niin voit käyttää tallennettuja salasanoja.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
     </message>
 </context>
 </TS>

@@ -2068,10 +2068,6 @@
         <source>Your login password was not accepted. No saved password was released.</source>
         <translation>Votre mot de passe de session n’a pas été accepté. Aucun mot de passe enregistré n’a été transmis.</translation>
     </message>
-    <message>
-        <source>Enter your login password to use saved passwords.</source>
-        <translation>Saisissez votre mot de passe de session pour utiliser les mots de passe enregistrés.</translation>
-    </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
         <translation>
@@ -2187,6 +2183,18 @@
     <message>
         <source>This build of Kelvaro has no update feed.</source>
         <translation>Cette version de Kelvaro n’a pas de flux de mises à jour.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Saisissez le mot de passe de session du compte « %1 » pour utiliser les mots de passe enregistrés.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Le mot de passe du compte « %1 » ne peut pas être vérifié : il n’en a pas, ou le compte est verrouillé, expiré ou inconnu du système. Définissez-lui un mot de passe pour utiliser les mots de passe enregistrés.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

@@ -2068,10 +2068,6 @@
         <source>Your login password was not accepted. No saved password was released.</source>
         <translation>თქვენი სისტემაში შესვლის პაროლი არ იქნა მიღებული. არცერთი შენახული პაროლი არ გაცემულა.</translation>
     </message>
-    <message>
-        <source>Enter your login password to use saved passwords.</source>
-        <translation>შენახული პაროლების გამოსაყენებლად შეიყვანეთ სისტემაში შესვლის პაროლი.</translation>
-    </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
         <translation>
@@ -2187,6 +2183,18 @@
     <message>
         <source>This build of Kelvaro has no update feed.</source>
         <translation>Kelvaro-ს ამ ანაწყობს განახლებების არხი არ აქვს.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>შენახული პაროლების გამოსაყენებლად შეიყვანეთ ანგარიშის „%1“ სისტემაში შესვლის პაროლი.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>ანგარიშის „%1“ პაროლის შემოწმება შეუძლებელია: მას პაროლი არ აქვს, ან ანგარიში დაბლოკილია, ვადაგასულია ან სისტემისთვის უცნობია. შენახული პაროლების გამოსაყენებლად დააყენეთ მისთვის პაროლი.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>დახურვა</translation>
     </message>
 </context>
 </TS>

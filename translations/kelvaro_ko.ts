@@ -2053,10 +2053,6 @@
         <source>Your login password was not accepted. No saved password was released.</source>
         <translation>로그인 암호가 승인되지 않았습니다. 저장된 암호는 제공되지 않았습니다.</translation>
     </message>
-    <message>
-        <source>Enter your login password to use saved passwords.</source>
-        <translation>저장된 암호를 사용하려면 로그인 암호를 입력하세요.</translation>
-    </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
         <translation>
@@ -2168,6 +2164,18 @@
     <message>
         <source>This build of Kelvaro has no update feed.</source>
         <translation>이 Kelvaro 빌드에는 업데이트 피드가 없습니다.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>저장된 암호를 사용하려면 계정 “%1”의 로그인 암호를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>계정 “%1”의 암호를 확인할 수 없습니다. 암호가 없거나 계정이 잠겼거나 만료되었거나 시스템에 없는 계정입니다. 저장된 암호를 사용하려면 이 계정에 암호를 설정하세요.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 </TS>

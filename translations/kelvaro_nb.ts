@@ -2068,10 +2068,6 @@
         <source>Your login password was not accepted. No saved password was released.</source>
         <translation>Påloggingspassordet ditt ble ikke godtatt. Ingen lagrede passord ble utlevert.</translation>
     </message>
-    <message>
-        <source>Enter your login password to use saved passwords.</source>
-        <translation>Skriv inn påloggingspassordet ditt for å bruke lagrede passord.</translation>
-    </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
         <translation>
@@ -2187,6 +2183,18 @@
     <message>
         <source>This build of Kelvaro has no update feed.</source>
         <translation>Denne versjonen av Kelvaro har ingen oppdateringskilde.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Skriv inn påloggingspassordet til kontoen «%1» for å bruke lagrede passord.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Passordet til kontoen «%1» kan ikke kontrolleres: den har ikke noe passord, eller kontoen er låst, utløpt eller ukjent for systemet. Angi et passord for den for å bruke lagrede passord.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
     </message>
 </context>
 </TS>

@@ -2068,10 +2068,6 @@
         <source>Your login password was not accepted. No saved password was released.</source>
         <translation>Je inlogwachtwoord is niet geaccepteerd. Er is geen bewaard wachtwoord vrijgegeven.</translation>
     </message>
-    <message>
-        <source>Enter your login password to use saved passwords.</source>
-        <translation>Voer je inlogwachtwoord in om bewaarde wachtwoorden te gebruiken.</translation>
-    </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
         <translation>
@@ -2187,6 +2183,18 @@
     <message>
         <source>This build of Kelvaro has no update feed.</source>
         <translation>Deze build van Kelvaro heeft geen updatefeed.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Voer het inlogwachtwoord van het account ‘%1’ in om bewaarde wachtwoorden te gebruiken.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Het wachtwoord van het account ‘%1’ kan niet worden gecontroleerd: het heeft er geen, of het account is vergrendeld, verlopen of onbekend bij het systeem. Stel er een wachtwoord voor in om bewaarde wachtwoorden te gebruiken.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 </TS>

@@ -2083,10 +2083,6 @@
         <source>Your login password was not accepted. No saved password was released.</source>
         <translation>Twoje hasło logowania nie zostało przyjęte. Nie udostępniono żadnego zapisanego hasła.</translation>
     </message>
-    <message>
-        <source>Enter your login password to use saved passwords.</source>
-        <translation>Wpisz swoje hasło logowania, aby używać zapisanych haseł.</translation>
-    </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
         <translation>
@@ -2206,6 +2202,18 @@
     <message>
         <source>This build of Kelvaro has no update feed.</source>
         <translation>Ta kompilacja Kelvaro nie ma kanału aktualizacji.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Wpisz hasło logowania konta „%1”, aby używać zapisanych haseł.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Nie można sprawdzić hasła konta „%1”: konto nie ma hasła albo jest zablokowane, wygasło lub jest nieznane systemowi. Ustaw dla niego hasło, aby używać zapisanych haseł.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 </TS>

@@ -2098,10 +2098,6 @@
         <source>Your login password was not accepted. No saved password was released.</source>
         <translation>Vaše geslo za prijavo ni bilo sprejeto. Izdano ni bilo nobeno shranjeno geslo.</translation>
     </message>
-    <message>
-        <source>Enter your login password to use saved passwords.</source>
-        <translation>Za uporabo shranjenih gesel vnesite svoje geslo za prijavo.</translation>
-    </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
         <translation>
@@ -2225,6 +2221,18 @@
     <message>
         <source>This build of Kelvaro has no update feed.</source>
         <translation>Ta izdaja Kelvaro nima vira posodobitev.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Za uporabo shranjenih gesel vnesite geslo za prijavo računa »%1«.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Gesla računa »%1« ni mogoče preveriti: račun nima gesla ali pa je zaklenjen, potekel ali sistemu neznan. Za uporabo shranjenih gesel mu nastavite geslo.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
     </message>
 </context>
 </TS>

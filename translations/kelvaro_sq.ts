@@ -2068,10 +2068,6 @@
         <source>Your login password was not accepted. No saved password was released.</source>
         <translation>Fjalëkalimi juaj i hyrjes nuk u pranua. Nuk u dha asnjë fjalëkalim i ruajtur.</translation>
     </message>
-    <message>
-        <source>Enter your login password to use saved passwords.</source>
-        <translation>Vendosni fjalëkalimin tuaj të hyrjes për të përdorur fjalëkalimet e ruajtura.</translation>
-    </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
         <translation>
@@ -2187,6 +2183,18 @@
     <message>
         <source>This build of Kelvaro has no update feed.</source>
         <translation>Ky version i Kelvaro nuk ka burim përditësimesh.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Vendosni fjalëkalimin e hyrjes së llogarisë „%1“ për të përdorur fjalëkalimet e ruajtura.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Fjalëkalimi i llogarisë „%1“ nuk mund të kontrollohet: ajo nuk ka fjalëkalim, ose llogaria është e kyçur, e skaduar ose e panjohur për sistemin. Caktoni një fjalëkalim për të që të përdorni fjalëkalimet e ruajtura.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Mbylle</translation>
     </message>
 </context>
 </TS>

@@ -2068,10 +2068,6 @@
         <source>Your login password was not accepted. No saved password was released.</source>
         <translation>Ditt inloggningslösenord godtogs inte. Inget sparat lösenord lämnades ut.</translation>
     </message>
-    <message>
-        <source>Enter your login password to use saved passwords.</source>
-        <translation>Ange ditt inloggningslösenord för att använda sparade lösenord.</translation>
-    </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
         <translation>
@@ -2187,6 +2183,18 @@
     <message>
         <source>This build of Kelvaro has no update feed.</source>
         <translation>Den här versionen av Kelvaro har inget uppdateringsflöde.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Ange inloggningslösenordet för kontot ”%1” för att använda sparade lösenord.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Lösenordet för kontot ”%1” kan inte kontrolleras: det saknar lösenord, eller så är kontot låst, har gått ut eller är okänt för systemet. Ange ett lösenord för det för att använda sparade lösenord.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
     </message>
 </context>
 </TS>
