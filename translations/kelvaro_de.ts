@@ -2070,7 +2070,7 @@
     </message>
     <message>
         <source>Enter your login password to use saved passwords.</source>
-        <translation>Gib dein Anmeldepasswort ein, um gespeicherte Passwörter zu verwenden.</translation>
+        <translation type="vanished">Gib dein Anmeldepasswort ein, um gespeicherte Passwörter zu verwenden.</translation>
     </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
@@ -2191,6 +2191,18 @@
     <message>
         <source>The tabs could not be saved, so they are kept only until Kelvaro quits.</source>
         <translation>Die Tabs konnten nicht gespeichert werden und bleiben daher nur erhalten, bis Kelvaro beendet wird.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Gib das Anmeldepasswort des Kontos „%1“ ein, um gespeicherte Passwörter zu verwenden.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Das Passwort des Kontos „%1“ kann nicht geprüft werden: Es hat keines, oder das Konto ist gesperrt, abgelaufen oder dem System unbekannt. Lege ein Passwort dafür fest, um gespeicherte Passwörter zu verwenden.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
     </message>
 </context>
 </TS>

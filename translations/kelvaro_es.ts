@@ -2070,7 +2070,7 @@
     </message>
     <message>
         <source>Enter your login password to use saved passwords.</source>
-        <translation>Introduce tu contraseña de inicio de sesión para usar las contraseñas guardadas.</translation>
+        <translation type="vanished">Introduce tu contraseña de inicio de sesión para usar las contraseñas guardadas.</translation>
     </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
@@ -2191,6 +2191,18 @@
     <message>
         <source>The tabs could not be saved, so they are kept only until Kelvaro quits.</source>
         <translation>No se han podido guardar las pestañas, así que solo se conservan hasta que Kelvaro se cierre.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Introduce la contraseña de inicio de sesión de la cuenta «%1» para usar las contraseñas guardadas.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>No se puede comprobar la contraseña de la cuenta «%1»: no tiene ninguna, o la cuenta está bloqueada, caducada o el sistema no la conoce. Establece una contraseña para ella para usar las contraseñas guardadas.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
     </message>
 </context>
 </TS>

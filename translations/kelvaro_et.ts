@@ -2070,7 +2070,7 @@
     </message>
     <message>
         <source>Enter your login password to use saved passwords.</source>
-        <translation>Salvestatud paroolide kasutamiseks sisesta oma sisselogimisparool.</translation>
+        <translation type="vanished">Salvestatud paroolide kasutamiseks sisesta oma sisselogimisparool.</translation>
     </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
@@ -2191,6 +2191,18 @@
     <message>
         <source>The tabs could not be saved, so they are kept only until Kelvaro quits.</source>
         <translation>Kaarte ei õnnestunud salvestada, seega hoitakse neid alles ainult seni, kuni Kelvaro suletakse.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Salvestatud paroolide kasutamiseks sisesta konto „%1“ sisselogimisparool.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Konto „%1“ parooli ei saa kontrollida: kontol pole parooli või konto on lukus, aegunud või süsteemile tundmatu. Salvestatud paroolide kasutamiseks määra kontole parool.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulge</translation>
     </message>
 </context>
 </TS>

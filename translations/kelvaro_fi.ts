@@ -2070,7 +2070,7 @@
     </message>
     <message>
         <source>Enter your login password to use saved passwords.</source>
-        <translation>Kirjoita kirjautumissalasanasi, niin voit käyttää tallennettuja salasanoja.</translation>
+        <translation type="vanished">Kirjoita kirjautumissalasanasi, niin voit käyttää tallennettuja salasanoja.</translation>
     </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
@@ -2191,6 +2191,18 @@
     <message>
         <source>The tabs could not be saved, so they are kept only until Kelvaro quits.</source>
         <translation>Välilehtiä ei voitu tallentaa, joten ne säilyvät vain siihen asti, kun Kelvaro suljetaan.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Kirjoita tilin ”%1” kirjautumissalasana, niin voit käyttää tallennettuja salasanoja.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Tilin ”%1” salasanaa ei voi tarkistaa: tilillä ei ole salasanaa, tai tili on lukittu, vanhentunut tai järjestelmälle tuntematon. Aseta tilille salasana, niin voit käyttää tallennettuja salasanoja.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
     </message>
 </context>
 </TS>

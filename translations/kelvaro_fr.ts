@@ -2070,7 +2070,7 @@
     </message>
     <message>
         <source>Enter your login password to use saved passwords.</source>
-        <translation>Saisissez votre mot de passe de session pour utiliser les mots de passe enregistrés.</translation>
+        <translation type="vanished">Saisissez votre mot de passe de session pour utiliser les mots de passe enregistrés.</translation>
     </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
@@ -2191,6 +2191,18 @@
     <message>
         <source>The tabs could not be saved, so they are kept only until Kelvaro quits.</source>
         <translation>Les onglets n’ont pas pu être enregistrés : ils ne sont conservés que jusqu’à la fermeture de Kelvaro.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Saisissez le mot de passe de session du compte « %1 » pour utiliser les mots de passe enregistrés.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Le mot de passe du compte « %1 » ne peut pas être vérifié : il n’en a pas, ou le compte est verrouillé, expiré ou inconnu du système. Définissez-lui un mot de passe pour utiliser les mots de passe enregistrés.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
     </message>
 </context>
 </TS>

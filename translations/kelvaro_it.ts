@@ -2070,7 +2070,7 @@
     </message>
     <message>
         <source>Enter your login password to use saved passwords.</source>
-        <translation>Inserisci la tua password di accesso per usare le password salvate.</translation>
+        <translation type="vanished">Inserisci la tua password di accesso per usare le password salvate.</translation>
     </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
@@ -2191,6 +2191,18 @@
     <message>
         <source>The tabs could not be saved, so they are kept only until Kelvaro quits.</source>
         <translation>Non è stato possibile salvare le schede, quindi vengono conservate solo fino alla chiusura di Kelvaro.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Inserisci la password di accesso dell’account «%1» per usare le password salvate.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>La password dell’account «%1» non può essere verificata: non ne ha una, oppure l’account è bloccato, scaduto o sconosciuto al sistema. Imposta una password per l’account per usare le password salvate.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
     </message>
 </context>
 </TS>

@@ -2055,7 +2055,7 @@
     </message>
     <message>
         <source>Enter your login password to use saved passwords.</source>
-        <translation>保存したパスワードを使うには、ログインパスワードを入力してください。</translation>
+        <translation type="vanished">保存したパスワードを使うには、ログインパスワードを入力してください。</translation>
     </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
@@ -2172,6 +2172,18 @@
     <message>
         <source>The tabs could not be saved, so they are kept only until Kelvaro quits.</source>
         <translation>タブを保存できませんでした。Kelvaro を終了するまでの間だけ保持されます。</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>保存したパスワードを使うには、アカウント「%1」のログインパスワードを入力してください。</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>アカウント「%1」のパスワードを確認できません。パスワードが設定されていないか、アカウントがロック中、期限切れ、またはシステムに存在しません。保存したパスワードを使うには、このアカウントにパスワードを設定してください。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 </TS>

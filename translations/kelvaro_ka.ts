@@ -2070,7 +2070,7 @@
     </message>
     <message>
         <source>Enter your login password to use saved passwords.</source>
-        <translation>შენახული პაროლების გამოსაყენებლად შეიყვანეთ სისტემაში შესვლის პაროლი.</translation>
+        <translation type="vanished">შენახული პაროლების გამოსაყენებლად შეიყვანეთ სისტემაში შესვლის პაროლი.</translation>
     </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
@@ -2191,6 +2191,18 @@
     <message>
         <source>The tabs could not be saved, so they are kept only until Kelvaro quits.</source>
         <translation>ჩანართების შენახვა ვერ მოხერხდა, ამიტომ ისინი მხოლოდ Kelvaro-ს დახურვამდე შეინახება.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>შენახული პაროლების გამოსაყენებლად შეიყვანეთ ანგარიშის „%1“ სისტემაში შესვლის პაროლი.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>ანგარიშის „%1“ პაროლის შემოწმება შეუძლებელია: მას პაროლი არ აქვს, ან ანგარიში დაბლოკილია, ვადაგასულია ან სისტემისთვის უცნობია. შენახული პაროლების გამოსაყენებლად დააყენეთ მისთვის პაროლი.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>დახურვა</translation>
     </message>
 </context>
 </TS>

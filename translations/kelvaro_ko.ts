@@ -2055,7 +2055,7 @@
     </message>
     <message>
         <source>Enter your login password to use saved passwords.</source>
-        <translation>저장된 암호를 사용하려면 로그인 암호를 입력하세요.</translation>
+        <translation type="vanished">저장된 암호를 사용하려면 로그인 암호를 입력하세요.</translation>
     </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
@@ -2172,6 +2172,18 @@
     <message>
         <source>The tabs could not be saved, so they are kept only until Kelvaro quits.</source>
         <translation>탭을 저장할 수 없어 Kelvaro를 종료할 때까지만 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>저장된 암호를 사용하려면 계정 “%1”의 로그인 암호를 입력하세요.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>계정 “%1”의 암호를 확인할 수 없습니다. 암호가 없거나 계정이 잠겼거나 만료되었거나 시스템에 없는 계정입니다. 저장된 암호를 사용하려면 이 계정에 암호를 설정하세요.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>닫기</translation>
     </message>
 </context>
 </TS>

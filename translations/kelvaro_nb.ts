@@ -2070,7 +2070,7 @@
     </message>
     <message>
         <source>Enter your login password to use saved passwords.</source>
-        <translation>Skriv inn påloggingspassordet ditt for å bruke lagrede passord.</translation>
+        <translation type="vanished">Skriv inn påloggingspassordet ditt for å bruke lagrede passord.</translation>
     </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
@@ -2191,6 +2191,18 @@
     <message>
         <source>The tabs could not be saved, so they are kept only until Kelvaro quits.</source>
         <translation>Fanene kunne ikke lagres, så de beholdes bare til Kelvaro avsluttes.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Skriv inn påloggingspassordet til kontoen «%1» for å bruke lagrede passord.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Passordet til kontoen «%1» kan ikke kontrolleres: den har ikke noe passord, eller kontoen er låst, utløpt eller ukjent for systemet. Angi et passord for den for å bruke lagrede passord.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Lukk</translation>
     </message>
 </context>
 </TS>

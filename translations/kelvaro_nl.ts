@@ -2070,7 +2070,7 @@
     </message>
     <message>
         <source>Enter your login password to use saved passwords.</source>
-        <translation>Voer je inlogwachtwoord in om bewaarde wachtwoorden te gebruiken.</translation>
+        <translation type="vanished">Voer je inlogwachtwoord in om bewaarde wachtwoorden te gebruiken.</translation>
     </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
@@ -2191,6 +2191,18 @@
     <message>
         <source>The tabs could not be saved, so they are kept only until Kelvaro quits.</source>
         <translation>De tabbladen konden niet worden bewaard en blijven daarom alleen behouden tot Kelvaro stopt.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Voer het inlogwachtwoord van het account ‘%1’ in om bewaarde wachtwoorden te gebruiken.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Het wachtwoord van het account ‘%1’ kan niet worden gecontroleerd: het heeft er geen, of het account is vergrendeld, verlopen of onbekend bij het systeem. Stel er een wachtwoord voor in om bewaarde wachtwoorden te gebruiken.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
     </message>
 </context>
 </TS>

@@ -2085,7 +2085,7 @@
     </message>
     <message>
         <source>Enter your login password to use saved passwords.</source>
-        <translation>Wpisz swoje hasło logowania, aby używać zapisanych haseł.</translation>
+        <translation type="vanished">Wpisz swoje hasło logowania, aby używać zapisanych haseł.</translation>
     </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
@@ -2210,6 +2210,18 @@
     <message>
         <source>The tabs could not be saved, so they are kept only until Kelvaro quits.</source>
         <translation>Nie udało się zapisać kart, więc zostaną zachowane tylko do zamknięcia programu Kelvaro.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Wpisz hasło logowania konta „%1”, aby używać zapisanych haseł.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Nie można sprawdzić hasła konta „%1”: konto nie ma hasła albo jest zablokowane, wygasło lub jest nieznane systemowi. Ustaw dla niego hasło, aby używać zapisanych haseł.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
     </message>
 </context>
 </TS>

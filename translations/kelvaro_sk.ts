@@ -2085,7 +2085,7 @@
     </message>
     <message>
         <source>Enter your login password to use saved passwords.</source>
-        <translation>Ak chcete používať uložené heslá, zadajte svoje prihlasovacie heslo.</translation>
+        <translation type="vanished">Ak chcete používať uložené heslá, zadajte svoje prihlasovacie heslo.</translation>
     </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
@@ -2210,6 +2210,18 @@
     <message>
         <source>The tabs could not be saved, so they are kept only until Kelvaro quits.</source>
         <translation>Karty sa nepodarilo uložiť, preto sa uchovajú len do ukončenia aplikácie Kelvaro.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Ak chcete používať uložené heslá, zadajte prihlasovacie heslo účtu „%1“.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Heslo účtu „%1“ nemožno overiť: účet nemá heslo alebo je zamknutý, jeho platnosť vypršala alebo ho systém nepozná. Ak chcete používať uložené heslá, nastavte mu heslo.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zavrieť</translation>
     </message>
 </context>
 </TS>

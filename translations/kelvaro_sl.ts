@@ -2100,7 +2100,7 @@
     </message>
     <message>
         <source>Enter your login password to use saved passwords.</source>
-        <translation>Za uporabo shranjenih gesel vnesite svoje geslo za prijavo.</translation>
+        <translation type="vanished">Za uporabo shranjenih gesel vnesite svoje geslo za prijavo.</translation>
     </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
@@ -2229,6 +2229,18 @@
     <message>
         <source>The tabs could not be saved, so they are kept only until Kelvaro quits.</source>
         <translation>Zavihkov ni bilo mogoče shraniti, zato ostanejo ohranjeni le do izhoda iz programa Kelvaro.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Za uporabo shranjenih gesel vnesite geslo za prijavo računa »%1«.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Gesla računa »%1« ni mogoče preveriti: račun nima gesla ali pa je zaklenjen, potekel ali sistemu neznan. Za uporabo shranjenih gesel mu nastavite geslo.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zapri</translation>
     </message>
 </context>
 </TS>

@@ -2070,7 +2070,7 @@
     </message>
     <message>
         <source>Enter your login password to use saved passwords.</source>
-        <translation>Vendosni fjalëkalimin tuaj të hyrjes për të përdorur fjalëkalimet e ruajtura.</translation>
+        <translation type="vanished">Vendosni fjalëkalimin tuaj të hyrjes për të përdorur fjalëkalimet e ruajtura.</translation>
     </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
@@ -2191,6 +2191,18 @@
     <message>
         <source>The tabs could not be saved, so they are kept only until Kelvaro quits.</source>
         <translation>Skedat nuk mund të ruheshin, ndaj mbahen vetëm derisa të mbyllet Kelvaro.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Vendosni fjalëkalimin e hyrjes së llogarisë „%1“ për të përdorur fjalëkalimet e ruajtura.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Fjalëkalimi i llogarisë „%1“ nuk mund të kontrollohet: ajo nuk ka fjalëkalim, ose llogaria është e kyçur, e skaduar ose e panjohur për sistemin. Caktoni një fjalëkalim për të që të përdorni fjalëkalimet e ruajtura.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Mbylle</translation>
     </message>
 </context>
 </TS>

@@ -2070,7 +2070,7 @@
     </message>
     <message>
         <source>Enter your login password to use saved passwords.</source>
-        <translation>Ange ditt inloggningslösenord för att använda sparade lösenord.</translation>
+        <translation type="vanished">Ange ditt inloggningslösenord för att använda sparade lösenord.</translation>
     </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
@@ -2191,6 +2191,18 @@
     <message>
         <source>The tabs could not be saved, so they are kept only until Kelvaro quits.</source>
         <translation>Flikarna kunde inte sparas, så de finns kvar bara tills Kelvaro avslutas.</translation>
+    </message>
+    <message>
+        <source>Enter the login password of the account “%1” to use saved passwords.</source>
+        <translation>Ange inloggningslösenordet för kontot ”%1” för att använda sparade lösenord.</translation>
+    </message>
+    <message>
+        <source>The password of the account “%1” cannot be checked: it has none, or the account is locked, expired or unknown to the system. Set a password for it to use saved passwords.</source>
+        <translation>Lösenordet för kontot ”%1” kan inte kontrolleras: det saknar lösenord, eller så är kontot låst, har gått ut eller är okänt för systemet. Ange ett lösenord för det för att använda sparade lösenord.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Stäng</translation>
     </message>
 </context>
 </TS>

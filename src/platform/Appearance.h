@@ -3,6 +3,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QPalette;
@@ -21,6 +22,9 @@ public:
     // The name of the icon theme the desktop's own menus and panels use
     // (e.g. "breeze"); empty when nothing names one.
     virtual QString iconThemeName() const = 0;
+    // `changed` runs on the main thread whenever the desktop switches its
+    // icon theme (iconThemeName() then names the new one). One observer.
+    virtual void onIconThemeChange(std::function<void()> changed) = 0;
 };
 
 // The colours of the dark appearance (what apply(dark) installs).

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -262,6 +263,7 @@ void ApplicationIdentity::refreshIfNeeded() const
     }
     Index index;
     index.valid = true;
+    QSet<QString> taken;
     for (const QString& folder : folders) {
         index.folderStamps.insert(folder, folderStamp(folder));
         QDirIterator it(folder, { QStringLiteral("*.desktop") }, QDir::Files, QDirIterator::Subdirectories);
@@ -276,8 +278,12 @@ void ApplicationIdentity::refreshIfNeeded() const
             const QString sub = QFileInfo(file).absolutePath();
             if (sub != folder)
                 index.folderStamps.insert(sub, folderStamp(sub));
-            if (index.byId.contains(id))
-                continue; // an earlier folder's entry wins
+            // The first file of an id decides, whatever it holds: a user's
+            // Hidden=true entry, or one that is not an application, stands
+            // for the system's entry of that id not existing at all.
+            if (taken.contains(id))
+                continue;
+            taken.insert(id);
             auto e = readEntry(file, id);
             if (!e)
                 continue;

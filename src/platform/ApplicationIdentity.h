@@ -44,7 +44,8 @@ public:
     };
 
     // Entries from $XDG_DATA_HOME/applications and each $XDG_DATA_DIRS/applications,
-    // the earlier folder winning; re-read when one of the folders changes.
+    // the earlier folder's file of an id winning, even a Hidden=true one that
+    // removes the id; re-read when one of the folders changes.
     ApplicationIdentity() = default;
 
     QList<DesktopEntry> entries() const;

@@ -1,7 +1,10 @@
 #include "platform/Platform.h"
 
+#include "platform/Appearance.h"
+#include "platform/ApplicationIdentity.h"
 #include "platform/KeyboardLayout.h"
 
+#include <QIcon>
 #include <QtGlobal>
 
 namespace {
@@ -30,3 +33,11 @@ void Platform::install(Platform* platform)
 }
 
 bool Platform::isInstalled() { return g_installed != nullptr; }
+
+void Platform::applyIconTheme()
+{
+    const QString theme = appearance().iconThemeName();
+    if (!theme.isEmpty() && theme != QIcon::themeName())
+        QIcon::setThemeName(theme);
+    applicationIdentity().useIconTheme(theme, QIcon::themeSearchPaths());
+}

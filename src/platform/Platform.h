@@ -98,6 +98,12 @@ public:
     DesktopAccess& desktopAccess() const { return need(m_ports.desktopAccess, "DesktopAccess"); }
     LinkOpener& linkOpener() const { return need(m_ports.linkOpener, "LinkOpener"); }
 
+    // Points Qt's theme icons and the desktop entries' icon files at the
+    // desktop's icon theme (Appearance::iconThemeName()); what was looked up
+    // in the theme before is looked up afresh. Run at the start and on every
+    // change of the theme.
+    void applyIconTheme();
+
     // The ports themselves, for the code that builds the platform (and for a
     // test that swaps one backend for its own).
     Ports& ports() { return m_ports; }

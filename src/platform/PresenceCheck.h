@@ -27,6 +27,9 @@ public:
     virtual void inform(const QString& message, bool isError) = 0;
     // The check is over: nothing more will be asked.
     virtual void finish() = 0;
+    // The check is over, and what was said last must stay readable until the
+    // person dismisses it (no answer could have changed the outcome).
+    virtual void finishShowingMessages() { finish(); }
 };
 
 class PresenceCheck {
@@ -35,9 +38,16 @@ public:
         Granted,
         Refused, // wrong answer, cancelled, or the account may not log in
         Unavailable, // no way to check at all (no authentication service)
+        // The stack works, but cannot check this account: it has no
+        // password, is locked, has expired or is unknown to the stack.
+        AccountCannotBeChecked,
     };
 
     virtual ~PresenceCheck() = default;
+
+    // The login name of the account whose owner is checked (the user the
+    // program runs as).
+    virtual QString accountName() const = 0;
 
     // Runs one check; `done` comes once, on the main thread, while `context` exists.
     virtual void verify(

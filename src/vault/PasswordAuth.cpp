@@ -63,10 +63,14 @@ struct Check {
     std::function<void(bool)> answer;
 };
 
-void end(const std::shared_ptr<Check>& check, bool granted)
+void end(const std::shared_ptr<Check>& check, bool granted, bool keepMessages = false)
 {
-    if (check->conversation)
-        check->conversation->finish();
+    if (check->conversation) {
+        if (keepMessages)
+            check->conversation->finishShowingMessages();
+        else
+            check->conversation->finish();
+    }
     check->answer(granted);
 }
 
@@ -88,6 +92,14 @@ void runTry(const std::shared_ptr<Check>& check)
         if (outcome == PresenceCheck::Outcome::Granted) {
             state().unlocked = true;
             end(check, true);
+            return;
+        }
+        // No answer can help: say why, and leave it on screen to be read.
+        if (outcome == PresenceCheck::Outcome::AccountCannotBeChecked) {
+            Log::write(QStringLiteral("Kelvaro: the account cannot be checked; no password was released"));
+            if (check->conversation)
+                check->conversation->inform(PasswordAuth::accountCannotBeChecked(), true);
+            end(check, false, true);
             return;
         }
         // Refused. Only an answer the user typed and we got wrong is worth
@@ -117,7 +129,17 @@ QString PasswordAuth::reason()
 
 QString PasswordAuth::wantedPassword()
 {
-    return QCoreApplication::translate("Kelvaro", "Enter your login password to use saved passwords.");
+    return QCoreApplication::translate(
+        "Kelvaro", "Enter the login password of the account “%1” to use saved passwords.")
+        .arg(Platform::installed().presenceCheck().accountName());
+}
+
+QString PasswordAuth::accountCannotBeChecked()
+{
+    return QCoreApplication::translate("Kelvaro",
+        "The password of the account “%1” cannot be checked: it has none, or the account is locked, expired "
+        "or unknown to the system. Set a password for it to use saved passwords.")
+        .arg(Platform::installed().presenceCheck().accountName());
 }
 
 void PasswordAuth::requirePresence(const QObject* context, std::function<void(bool)> done)

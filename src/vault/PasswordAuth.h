@@ -18,9 +18,11 @@ public:
 
     // What the dialog says before the authentication stack's question.
     static QString reason();
-    // Which password a secret question wants (the stack's own "Password:"
-    // does not say).
+    // Which password a secret question wants, naming the account (the
+    // stack's own "Password:" does not say).
     static QString wantedPassword();
+    // Why nothing can be released when the stack cannot check the account.
+    static QString accountCannotBeChecked();
 
     // `done(true)` once presence is proven: at once (on the next turn) while
     // a shared check holds, else after a check. Always later, on the main
@@ -28,8 +30,9 @@ public:
     // log line "Kelvaro: no way to verify presence — refusing to release a
     // password" and false. A wrong answer is told in the dialog and asked
     // again, up to `tries` answers; after the last one the user is told
-    // (PasswordVault::notify) that nothing was released. A cancel ends the
-    // check at once, silently.
+    // (PasswordVault::notify) that nothing was released. An account the
+    // stack cannot check ends the check at once, the dialog saying so until
+    // it is closed. A cancel ends the check at once, silently.
     static void requirePresence(const QObject* context, std::function<void(bool)> done);
     // Ends the shared check: the next release asks again. A check still
     // running when the screen locks does not count, and its dialog closes.

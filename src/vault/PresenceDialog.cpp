@@ -90,6 +90,23 @@ void PresenceDialog::inform(const QString& message, bool isError)
     }
 }
 
+void PresenceDialog::finishShowingMessages()
+{
+    answerWith(nullptr);
+    // Nothing more is asked: only the messages, and a way to close them.
+    m_wanted->hide();
+    m_prompt->hide();
+    m_field->hide();
+    m_unlock->hide();
+    m_cancel->setText(QCoreApplication::translate("Kelvaro", "Close"));
+    m_cancel->setDefault(true);
+    if (!isVisible())
+        show();
+    raise();
+    activateWindow();
+    m_cancel->setFocus();
+}
+
 void PresenceDialog::submit()
 {
     if (!m_answer)
@@ -138,6 +155,13 @@ public:
     {
         if (m_dialog)
             m_dialog->close(); // deletes it, cancelling a question left open
+    }
+    void finishShowingMessages() override
+    {
+        if (!m_dialog)
+            return;
+        m_dialog->finishShowingMessages();
+        m_dialog = nullptr; // closed (and deleted) by the person, not by the end of the check
     }
 
 private:

@@ -3,8 +3,9 @@
 // a secret question wants, the authentication stack's own question
 // ("Password:"), a field for the answer, Cancel and Unlock, and the messages
 // the stack (or the vault) sends: a fingerprint reader's "Place your
-// finger…", a refused answer. Messages stay until the next answer is sent,
-// so a question asked again shows why. It is the conversation of one check.
+// finger…", a refused answer, an account that cannot be checked. Messages
+// stay until the next answer is sent, so a question asked again shows why. It
+// is the conversation of one check.
 
 #include "platform/PresenceCheck.h"
 
@@ -25,6 +26,9 @@ public:
 
     void ask(const QString& prompt, bool echo, std::function<void(std::shared_ptr<const SecretText>)> answer);
     void inform(const QString& message, bool isError);
+    // The check is over for a reason the person must read: the question goes,
+    // the messages stay, and Cancel becomes Close.
+    void finishShowingMessages();
 
     // The conversation of one check, showing a dialog while it is asked.
     static std::shared_ptr<PresenceConversation> makeConversation();

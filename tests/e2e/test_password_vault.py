@@ -6,10 +6,12 @@ and releasing types the account's first password into the dialog's field
 (zenity prints it on Return); pointing at the second card on the outer arc
 delivers the second one, and so does a click on it. After a screen lock the shared check is gone, and
 with pam_deny nothing is delivered and the refusal is logged. A service that
-asks gets its question in Kelvaro's dialog: a wrong answer is refused there,
-in PAM's words and Kelvaro's, and asked again; the right one delivers. When
-the window closes while the dialog asks, the password goes to the clipboard
-and a tray message says so. With no text field focused the password goes to
+asks gets its question in Kelvaro's dialog, which names the account: a wrong
+answer is refused there, in PAM's words and Kelvaro's, and asked again; the
+right one delivers. When the window closes while the dialog asks, the
+password goes to the clipboard and a tray message says so. An account PAM
+cannot check is said to be so, by name, in the dialog, which stays until
+closed. With no text field focused the password goes to
 the clipboard marked as a secret and is gone again when the (shortened)
 clearing time has passed. No secret appears
 in the log or in the defaults file."""
@@ -298,8 +300,9 @@ def main():
         if dialog:
             k.check(k.wait_until(lambda: k.active_window() == dialog, timeout=3), "the dialog takes the focus")
             k.settled_screenshot("password-presence-dialog", dialog)
-            k.check("Enter your login password to use saved passwords." in shown_texts(app),
-                    "the dialog says which password it wants")
+            user = pwd.getpwuid(os.getuid()).pw_name
+            k.check("Enter the login password of the account \u201c%s\u201d to use saved passwords." % user
+                    in shown_texts(app), "the dialog says whose password it wants")
             k.type_text("open sesam")
             k.key("Return")
             told = k.wait_until(lambda: refusal in shown_texts(app) and "not accepted" in shown_texts(app),
@@ -337,6 +340,38 @@ def main():
             k.check(told, "a tray message says the password is on the clipboard")
             k.screenshot("password-window-closed-notice")
             k.check(k.wait_until(lambda: clipboard() == "", timeout=6), "until the wait is over")
+
+        # 4c. PAM cannot check the account (here its password file does not know the user,
+        # as a locked or unset password leaves the system's own stack): the dialog says so,
+        # naming the account, instead of calling the answer wrong, and stays to be read.
+        k.check(lock_screen(app), "the fourth lock is seen")
+        others = os.path.join(SESSION, "kelvaro.others")
+        with open(others, "w") as f:
+            f.write("someone-else:%s\n" % k.run("openssl", "passwd", "-1", "x").stdout.strip())
+        pam_service("pam_pwdfile.so pwdfile=%s nodelay" % others)
+        z = Zenity("--entry", "--text", "Account unknown", title="Sign in unknown")
+        dialogs.append(z)
+        k.activate(z.wid)
+        z.wait_focused()
+        pick("password-ring-account-unknown")
+        dialog = dialog_window()
+        k.check(dialog != 0, "the dialog asks")
+        if dialog:
+            k.check(k.wait_until(lambda: k.active_window() == dialog, timeout=3), "with the focus")
+            k.type_text("open sesame")
+            k.key("Return")
+            why = "The password of the account \u201c%s\u201d cannot be checked" % user
+            k.check(k.wait_until(lambda: why in shown_texts(app), timeout=8), "the dialog says the account "
+                    "cannot be checked, naming it")
+            k.check("not accepted" not in shown_texts(app), "and does not call the answer wrong")
+            k.settled_screenshot("password-presence-account-cannot-be-checked", dialog)
+            k.check(presence_dialogs() == [dialog], "the dialog stays to be read")
+            k.check(k.wait_until(lambda: k.active_window() == dialog, timeout=3), "with the focus on Close")
+            k.key("Return")
+            k.check(k.wait_until(lambda: find_no_dialog(), timeout=5), "Close closes it")
+        k.holds(lambda: not z.field_text(), 0.3)
+        z.submit()
+        k.check(z.output() == "", "nothing reached the field")
 
         # 5. No text field focused: the clipboard, marked as a secret, cleared later.
         pam_service("pam_permit.so")

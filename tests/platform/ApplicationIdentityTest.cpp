@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 
 #include "platform/ApplicationIdentity.h"
+#include "platform/Platform.h"
+#include "platform/sim/SimPlatform.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -121,6 +123,31 @@ TEST_F(ApplicationIdentityTest, UserEntriesWinAndUnusableEntriesAreSkipped)
         EXPECT_FALSE(identity.entry(QString::fromLatin1(id))) << id;
 }
 
+TEST_F(ApplicationIdentityTest, AUsersHiddenEntryRemovesTheSystemEntryOfItsId)
+{
+    write(system, QStringLiteral("org.example.Removed.desktop"), app("Removed", "removed"));
+    write(system, QStringLiteral("org.example.Quiet.desktop"), app("Quiet", "quiet"));
+    write(home, QStringLiteral("org.example.Removed.desktop"), app("Removed", "removed", "Hidden=true\n"));
+    // NoDisplay only keeps it out of the menus: the entry still names its windows.
+    write(home, QStringLiteral("org.example.Quiet.desktop"), app("Quiet", "quiet", "NoDisplay=true\n"));
+    EXPECT_FALSE(identities.entry(QStringLiteral("org.example.Removed")));
+    EXPECT_FALSE(identities.entryForBundleIdentifier(QStringLiteral("org.example.Removed")));
+    EXPECT_EQ(
+        bundleFor({ {}, QStringLiteral("removed"), QStringLiteral("Removed"), QStringLiteral("/usr/bin/removed"), {} }),
+        QStringLiteral("Removed")); // known by its window class, as any program without an entry
+    const auto quiet = identities.entry(QStringLiteral("org.example.Quiet"));
+    ASSERT_TRUE(quiet);
+    EXPECT_EQ(quiet->path, home.path() + QStringLiteral("/applications/org.example.Quiet.desktop"));
+    EXPECT_FALSE(ApplicationIdentity::listedInMenus(*quiet, {}));
+    for (const DesktopEntry& e : identities.entries())
+        EXPECT_NE(e.id, QStringLiteral("org.example.Removed"));
+
+    // Taking the user's entry away brings the system's back.
+    QFile::remove(home.path() + QStringLiteral("/applications/org.example.Removed.desktop"));
+    identities.reload();
+    EXPECT_TRUE(identities.entry(QStringLiteral("org.example.Removed")));
+}
+
 TEST_F(ApplicationIdentityTest, ExecLinesAreSplitAndFieldCodesHandled)
 {
     DesktopEntry e;
@@ -206,6 +233,40 @@ TEST_F(ApplicationIdentityTest, IconsFollowTheThemesIndexAndWhatItInherits)
     identities.useIconTheme(QStringLiteral("Loop"), QIcon::themeSearchPaths());
     EXPECT_EQ(file("inherited"), QStringLiteral("Parent/scalable/apps/inherited.svg"));
     QIcon::setThemeSearchPaths(saved);
+}
+
+// The desktop switches its icon theme while the program runs: from then on
+// Qt's theme icons and the entries' icon files come from the new theme, not
+// from what was found in the old one.
+TEST_F(ApplicationIdentityTest, AChangeOfTheDesktopsIconThemeIsFollowed)
+{
+    QTemporaryDir themes;
+    ASSERT_TRUE(themes.isValid());
+    const QString root = themes.path();
+    for (const char* theme : { "Day", "Night" }) {
+        writeFile(root + QStringLiteral("/%1/index.theme").arg(QLatin1String(theme)),
+            "[Icon Theme]\nName=x\nDirectories=apps/48\n\n[apps/48]\nSize=48\nType=Fixed\n");
+        writeFile(root + QStringLiteral("/%1/apps/48/org.example.Editor.png").arg(QLatin1String(theme)));
+    }
+    const QStringList savedPaths = QIcon::themeSearchPaths();
+    const QString savedTheme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({ root });
+
+    TestSupport::SimEnvironment env;
+    ApplicationIdentity& identity = env.platform().applicationIdentity();
+    env.sim().appearance().switchIconTheme(QStringLiteral("Day"));
+    EXPECT_EQ(QIcon::themeName(), QStringLiteral("Day"));
+    EXPECT_EQ(identity.iconFile(QStringLiteral("org.example.Editor")),
+        root + QStringLiteral("/Day/apps/48/org.example.Editor.png"));
+
+    env.sim().appearance().switchIconTheme(QStringLiteral("Night"));
+    EXPECT_EQ(QIcon::themeName(), QStringLiteral("Night"));
+    EXPECT_EQ(identity.iconTheme(), QStringLiteral("Night"));
+    EXPECT_EQ(identity.iconFile(QStringLiteral("org.example.Editor")),
+        root + QStringLiteral("/Night/apps/48/org.example.Editor.png"));
+
+    QIcon::setThemeName(savedTheme);
+    QIcon::setThemeSearchPaths(savedPaths);
 }
 
 } // namespace

@@ -17,6 +17,10 @@
 #include <QScreen>
 #include <gtest/gtest.h>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+
 std::shared_ptr<LoginItem> makeDefaultLoginItem();
 std::shared_ptr<Appearance> makeDefaultAppearance();
 std::shared_ptr<Screens> makeDefaultScreens();
@@ -170,6 +174,85 @@ TEST(QtAppearanceTest, SystemFollowsTheDesktopPortal)
     ready.acquire();
     thread.quit();
     thread.wait();
+}
+
+// The desktop's XSETTINGS manager (played here by the test, on the real X
+// display) switches its icon theme: the appearance tells its observer once,
+// and names the new theme; a rewrite that keeps the theme tells nothing.
+TEST(QtAppearanceTest, AChangeOfTheXSettingsIconThemeIsTold)
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY"))
+        GTEST_SKIP() << "no X display";
+    int screenNumber = 0;
+    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        GTEST_SKIP() << "the X display cannot be reached";
+    }
+    auto atom = [c](const QByteArray& name) {
+        xcb_intern_atom_reply_t* r
+            = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, quint16(name.size()), name.constData()), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    };
+    const xcb_atom_t selection = atom("_XSETTINGS_S" + QByteArray::number(screenNumber));
+    const xcb_atom_t settings = atom("_XSETTINGS_SETTINGS");
+    xcb_get_selection_owner_reply_t* owner
+        = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
+    const bool owned = owner && owner->owner != XCB_NONE;
+    std::free(owner);
+    if (owned) {
+        xcb_disconnect(c);
+        GTEST_SKIP() << "the desktop runs an XSETTINGS manager";
+    }
+    auto it = xcb_setup_roots_iterator(xcb_get_setup(c));
+    for (int i = 0; i < screenNumber && it.rem; ++i)
+        xcb_screen_next(&it);
+    const xcb_window_t root = it.data->root;
+    const xcb_window_t manager = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, manager, root, -1, -1, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
+        XCB_COPY_FROM_PARENT, 0, nullptr);
+    auto publish = [&](const QByteArray& theme, quint32 serial) {
+        QByteArray bytes;
+        auto card = [&](quint32 v, int size) {
+            for (int i = 0; i < size; ++i)
+                bytes += char((v >> (8 * i)) & 0xff); // least significant byte first
+        };
+        const QByteArray name = "Net/IconThemeName";
+        card(0, 1);
+        bytes += QByteArray(3, '\0');
+        card(serial, 4);
+        card(1, 4);
+        card(1, 1); // a string
+        card(0, 1);
+        card(quint32(name.size()), 2);
+        bytes += name + QByteArray((4 - name.size() % 4) % 4, '\0');
+        card(serial, 4);
+        card(quint32(theme.size()), 4);
+        bytes += theme + QByteArray((4 - theme.size() % 4) % 4, '\0');
+        xcb_change_property(
+            c, XCB_PROP_MODE_REPLACE, manager, settings, settings, 8, quint32(bytes.size()), bytes.constData());
+        xcb_flush(c);
+    };
+    publish("Day", 1);
+    xcb_set_selection_owner(c, manager, selection, XCB_CURRENT_TIME);
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // all of it has arrived
+
+    auto appearance = makeDefaultAppearance();
+    EXPECT_EQ(appearance->iconThemeName(), QStringLiteral("Day"));
+    int told = 0;
+    appearance->onIconThemeChange([&] { ++told; });
+    publish("Night", 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return told == 1; }, 5000));
+    EXPECT_EQ(appearance->iconThemeName(), QStringLiteral("Night"));
+    publish("Night", 3);
+    QTest::qWait(300);
+    EXPECT_EQ(told, 1);
+
+    appearance.reset();
+    xcb_destroy_window(c, manager);
+    xcb_disconnect(c);
 }
 
 #include "SettingsBackendsTest.moc"

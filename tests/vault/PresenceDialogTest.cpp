@@ -3,6 +3,8 @@
 // or when the check ends with the question still open. The typed text leaves
 // no copy behind, and messages stay under a question asked again.
 
+#include "platform/sim/SimPresenceCheck.h"
+#include "support/TestSupport.h"
 #include "support/TracedSecret.h"
 #include "vault/PresenceDialog.h"
 
@@ -29,6 +31,7 @@ PresenceDialog* shownDialog()
 
 TEST(PresenceDialogTest, EveryQuestionIsAnsweredOnceWhateverTheUserDoes)
 {
+    TestSupport::SimEnvironment env;
     auto conversation = PresenceDialog::makeConversation();
     ASSERT_TRUE(conversation);
     QList<std::optional<QByteArray>> answers;
@@ -66,6 +69,10 @@ TEST(PresenceDialogTest, EveryQuestionIsAnsweredOnceWhateverTheUserDoes)
 // under the question asked again, until the next answer is sent.
 TEST(PresenceDialogTest, TheAnswerLeavesNoCopyAndMessagesStayUntilTheNextAnswer)
 {
+    TestSupport::SimEnvironment env;
+    auto presence = std::make_shared<SimPresenceCheck>();
+    presence->account = QStringLiteral("maria");
+    env.platform().ports().presenceCheck = presence;
     auto conversation = PresenceDialog::makeConversation();
     std::shared_ptr<const SecretText> got;
     int answers = 0;
@@ -78,7 +85,9 @@ TEST(PresenceDialogTest, TheAnswerLeavesNoCopyAndMessagesStayUntilTheNextAnswer)
     ASSERT_TRUE(dialog);
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
     EXPECT_TRUE(dialog->wantedLabel()->isVisibleTo(dialog));
-    EXPECT_EQ(dialog->wantedLabel()->text(), QStringLiteral("Enter your login password to use saved passwords."));
+    // Whose password: the account the check is made for.
+    EXPECT_EQ(dialog->wantedLabel()->text(),
+        QStringLiteral("Enter the login password of the account “maria” to use saved passwords."));
 
     TracedSecret login;
     for (int i = 0; i < login.size(); ++i)
@@ -110,4 +119,33 @@ TEST(PresenceDialogTest, TheAnswerLeavesNoCopyAndMessagesStayUntilTheNextAnswer)
     conversation->ask(QStringLiteral("Name: "), true, record);
     EXPECT_FALSE(dialog->wantedLabel()->isVisibleTo(dialog));
     conversation->finish();
+}
+
+// A check that ends for a reason no answer could change (the account cannot
+// be checked) leaves its dialog up: the question goes, what was said stays
+// until the person closes it, even once the check's conversation is gone.
+TEST(PresenceDialogTest, AMessageThatEndsTheCheckStaysUntilClosed)
+{
+    TestSupport::SimEnvironment env;
+    auto conversation = PresenceDialog::makeConversation();
+    int answers = 0;
+    conversation->ask(QStringLiteral("Password: "), false, [&](std::shared_ptr<const SecretText> a) {
+        EXPECT_FALSE(a);
+        ++answers;
+    });
+    QPointer<PresenceDialog> dialog = shownDialog();
+    ASSERT_TRUE(dialog);
+    conversation->inform(QStringLiteral("This account cannot be checked."), true);
+    conversation->finishShowingMessages();
+    EXPECT_EQ(answers, 1); // the open question is cancelled
+    conversation.reset();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(dialog && dialog->isVisible());
+    EXPECT_EQ(dialog->messageLabel()->text(), QStringLiteral("This account cannot be checked."));
+    EXPECT_FALSE(dialog->answerField()->isVisibleTo(dialog));
+    EXPECT_FALSE(dialog->unlockButton()->isVisibleTo(dialog));
+    EXPECT_EQ(dialog->cancelButton()->text(), QStringLiteral("Close"));
+    dialog->cancelButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(dialog);
 }

@@ -28,6 +28,7 @@ public:
         events << (isError ? QStringLiteral("error ") : QStringLiteral("info ")) + message;
     }
     void finish() override { events << QStringLiteral("finish"); }
+    void finishShowingMessages() override { events << QStringLiteral("finish, showing messages"); }
 
     QStringList answers;
     QStringList events;
@@ -112,5 +113,28 @@ TEST_F(PresenceTriesTest, AfterThreeWrongAnswersTheUserIsToldNothingWasReleased)
     EXPECT_EQ(check({ QStringLiteral("one"), QStringLiteral("open sesame") }), false);
     EXPECT_EQ(typist->events.count(QStringLiteral("ask Password: ")), 1) << said(*typist);
     EXPECT_EQ(notices.size(), 1);
+}
+
+// An account the stack cannot check (no password, locked): the answer is not
+// called wrong nor asked again; the dialog says whose account cannot be
+// checked and stays to be read.
+TEST_F(PresenceTriesTest, AnAccountThatCannotBeCheckedIsNamedAndNotAskedAgain)
+{
+    presence->outcome = PresenceCheck::Outcome::AccountCannotBeChecked;
+    presence->account = QStringLiteral("root");
+    EXPECT_EQ(check({ QStringLiteral("open sesame"), QStringLiteral("open sesame") }), false);
+    EXPECT_EQ(said(*typist),
+        "ask Password:  | error The password of the account \u201croot\u201d cannot be checked: it has none, or the "
+        "account is locked, expired or unknown to the system. Set a password for it to use saved passwords. | "
+        "finish, showing messages");
+    EXPECT_EQ(presence->checks, 1);
+    EXPECT_TRUE(notices.isEmpty());
+    EXPECT_TRUE(
+        env.logLines().contains(QStringLiteral("Kelvaro: the account cannot be checked; no password was released")));
+    EXPECT_FALSE(PasswordAuth::isUnlocked());
+
+    // A cancel is still only a cancel.
+    EXPECT_EQ(check({ QString() }), false);
+    EXPECT_EQ(said(*typist), "ask Password:  | finish");
 }
 }

@@ -8,8 +8,6 @@
 #include "platform/QtScheduler.h"
 #include "platform/linux/X11PanelHints.h"
 
-#include <QIcon>
-
 // The backends' makers, each beside its backend in this folder.
 std::shared_ptr<Appearance> makeDefaultAppearance();
 // `procRoot`: where the running browsers are looked for; empty for /proc.
@@ -53,11 +51,9 @@ void LinuxPlatform::build(Platform& platform)
         p.appearance = makeDefaultAppearance();
     // The desktop's icon theme, for Qt's own theme icons and for the icon
     // files of desktop entries, which are looked up by path so that they can
-    // be read through SafeFile off the main thread.
-    const QString iconTheme = p.appearance->iconThemeName();
-    if (!iconTheme.isEmpty())
-        QIcon::setThemeName(iconTheme);
-    p.applicationIdentity->useIconTheme(iconTheme, QIcon::themeSearchPaths());
+    // be read through SafeFile off the main thread; followed when it changes.
+    platform.applyIconTheme();
+    p.appearance->onIconThemeChange([&platform] { platform.applyIconTheme(); });
     if (!p.displayPreferences)
         p.displayPreferences = makeDefaultDisplayPreferences();
     if (!p.loginItem)

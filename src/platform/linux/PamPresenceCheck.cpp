@@ -6,6 +6,15 @@
 //
 // A folder of service files of the caller's own replaces /etc/pam.d only when
 // passed to makePamPresenceCheck(): the program users run never passes one.
+//
+// An account that cannot be checked is told apart from a wrong answer: the
+// stack says so (unknown user, expired account, no authentication data), or,
+// behind a plain refusal, the account's own password can never match. The
+// common stacks end in pam_deny, so a locked ("!…") or unset ("*", "!")
+// password comes back as the same PAM_AUTH_ERR as a typing mistake; the shadow
+// entry tells them apart where the program may read it (run as root, as is
+// usual for an account without a password of its own), for the system's
+// services only.
 
 #include "platform/Log.h"
 #include "platform/MainThread.h"
@@ -18,7 +27,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <future>
+#include <optional>
 #include <pwd.h>
+#include <shadow.h>
 #include <thread>
 #include <unistd.h>
 
@@ -55,10 +66,25 @@ QByteArray userName()
     return qgetenv("USER");
 }
 
+// Whether the shadow entry shows that no password of the account can ever be
+// accepted: none set ("*", "!", empty) or locked ("!" before the hash). Unknown
+// when the entry cannot be read (an ordinary user may not read /etc/shadow).
+std::optional<bool> passwordNeverMatches(const QByteArray& user)
+{
+    struct spwd entry { };
+    struct spwd* result = nullptr;
+    char buffer[4096];
+    if (getspnam_r(user.constData(), &entry, buffer, sizeof buffer, &result) != 0 || !result || !result->sp_pwdp)
+        return std::nullopt;
+    const char first = result->sp_pwdp[0];
+    return first == '\0' || first == '!' || first == '*';
+}
+
 struct Session {
     std::shared_ptr<PresenceConversation> conversation; // touched on the main thread only
     bool canConverse = false; // set before the check starts
     std::atomic<bool> askedWithoutConversation { false };
+    std::atomic<bool> cancelled { false };
 };
 
 int converse(int count, const struct pam_message** messages, struct pam_response** responses, void* data)
@@ -100,6 +126,7 @@ int converse(int count, const struct pam_message** messages, struct pam_response
             // PAM's copy is PAM's to wipe (it does, once the module has read it).
             const std::shared_ptr<const SecretText> answer = future.get();
             if (!answer) {
+                (*session)->cancelled = true;
                 for (int j = 0; j < i; ++j) {
                     if (replies[j].resp) {
                         std::memset(replies[j].resp, 0, std::strlen(replies[j].resp));
@@ -128,6 +155,8 @@ public:
         : m_serviceFolder(std::move(serviceFolder))
     {
     }
+
+    QString accountName() const override { return QString::fromLocal8Bit(userName()); }
 
     void verify(std::shared_ptr<PresenceConversation> conversation, const QObject* context,
         std::function<void(Outcome)> done) override
@@ -182,11 +211,22 @@ private:
             outcome = Outcome::Unavailable;
         } else if (rc == PAM_SUCCESS) {
             outcome = Outcome::Granted;
-        } else if (rc == PAM_ABORT || rc == PAM_SERVICE_ERR || rc == PAM_SYSTEM_ERR || rc == PAM_BUF_ERR
-            || rc == PAM_AUTHINFO_UNAVAIL) {
+        } else if (rc == PAM_ABORT || rc == PAM_SERVICE_ERR || rc == PAM_SYSTEM_ERR || rc == PAM_BUF_ERR) {
             Log::write(QStringLiteral("Kelvaro: PAM could not check presence (%1)")
                            .arg(QString::fromUtf8(lib->strerror(handle, rc))));
             outcome = Outcome::Unavailable;
+        } else if (session->cancelled) {
+            outcome = Outcome::Refused;
+        } else if (rc == PAM_USER_UNKNOWN || rc == PAM_ACCT_EXPIRED || rc == PAM_AUTHINFO_UNAVAIL) {
+            Log::write(QStringLiteral("Kelvaro: PAM cannot check the account %1 (%2)")
+                           .arg(QString::fromLocal8Bit(user), QString::fromUtf8(lib->strerror(handle, rc))));
+            outcome = Outcome::AccountCannotBeChecked;
+        } else if (confdir.isEmpty() && passwordNeverMatches(user).value_or(false)) {
+            // Only the system's services check the shadow password; service
+            // files of a caller's own decide alone.
+            Log::write(QStringLiteral("Kelvaro: the account %1 has no usable password (locked or never set)")
+                           .arg(QString::fromLocal8Bit(user)));
+            outcome = Outcome::AccountCannotBeChecked;
         }
         lib->end(handle, rc);
         return outcome;

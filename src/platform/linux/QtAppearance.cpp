@@ -6,7 +6,10 @@
 // The desktop's icon theme is the XSETTINGS manager's Net/IconThemeName (what
 // GNOME's, Xfce's and MATE's settings daemons publish), else the GNOME
 // setting (read through the portal) or KDE's kdeglobals, the current
-// desktop's first, else what Qt's platform theme chose.
+// desktop's first, else what Qt's platform theme chose. Its changes are
+// followed: the XSETTINGS manager's settings window (a new property value, or
+// a new manager), the portal's SettingChanged for GNOME's setting, and a
+// rewritten kdeglobals.
 
 #include "platform/Appearance.h"
 #include "platform/ApplicationIdentity.h"
@@ -19,15 +22,19 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusVariant>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QIcon>
 #include <QObject>
 #include <QPalette>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QStyle>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -139,6 +146,116 @@ QString kdeIconTheme()
     return {};
 }
 
+QStringList kdeglobalsFiles()
+{
+    QStringList out;
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation))
+        out << folder + QStringLiteral("/kdeglobals");
+    return out;
+}
+
+// Tells when the XSETTINGS settings may have changed: the manager rewrote its
+// settings property, or a manager came or went. A connection of its own,
+// read when the X server has something to say.
+class XSettingsWatch final : public QObject {
+public:
+    explicit XSettingsWatch(std::function<void()> changed)
+        : m_changed(std::move(changed))
+    {
+        int screenNumber = 0;
+        m_conn = xcb_connect(nullptr, &screenNumber);
+        if (xcb_connection_has_error(m_conn))
+            return;
+        auto atom = [this](const QByteArray& name) -> xcb_atom_t {
+            const Reply<xcb_intern_atom_reply_t> r(
+                xcb_intern_atom_reply(
+                    m_conn, xcb_intern_atom(m_conn, 0, quint16(name.size()), name.constData()), nullptr),
+                &std::free);
+            return r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        };
+        m_selection = atom("_XSETTINGS_S" + QByteArray::number(screenNumber));
+        m_settings = atom("_XSETTINGS_SETTINGS");
+        m_manager = atom("MANAGER");
+        auto it = xcb_setup_roots_iterator(xcb_get_setup(m_conn));
+        for (int i = 0; i < screenNumber && it.rem; ++i)
+            xcb_screen_next(&it);
+        if (!it.rem)
+            return;
+        // A new manager announces itself to the root window's structure watchers.
+        const quint32 rootMask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(m_conn, it.data->root, XCB_CW_EVENT_MASK, &rootMask);
+        watchOwner();
+        m_notifier = new QSocketNotifier(xcb_get_file_descriptor(m_conn), QSocketNotifier::Read, this);
+        connect(m_notifier, &QSocketNotifier::activated, this, [this] { drain(); });
+    }
+    ~XSettingsWatch() override
+    {
+        delete m_notifier;
+        if (m_conn)
+            xcb_disconnect(m_conn);
+    }
+
+private:
+    void watchOwner()
+    {
+        const Reply<xcb_get_selection_owner_reply_t> owner(
+            xcb_get_selection_owner_reply(m_conn, xcb_get_selection_owner(m_conn, m_selection), nullptr), &std::free);
+        m_owner = owner ? owner->owner : xcb_window_t(XCB_NONE);
+        if (m_owner != XCB_NONE) {
+            // The owner may be gone already: the error goes to the queue, and its
+            // destruction, seen or not, is followed by a new manager's announcement.
+            const quint32 mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+            xcb_change_window_attributes(m_conn, m_owner, XCB_CW_EVENT_MASK, &mask);
+        }
+        xcb_flush(m_conn);
+    }
+
+    void drain()
+    {
+        bool changed = false;
+        while (xcb_generic_event_t* raw = xcb_poll_for_event(m_conn)) {
+            const Reply<xcb_generic_event_t> event(raw, &std::free);
+            switch (event->response_type & 0x7f) {
+            case XCB_PROPERTY_NOTIFY: {
+                const auto* e = reinterpret_cast<const xcb_property_notify_event_t*>(raw);
+                changed = changed || (e->window == m_owner && e->atom == m_settings);
+                break;
+            }
+            case XCB_CLIENT_MESSAGE: {
+                const auto* e = reinterpret_cast<const xcb_client_message_event_t*>(raw);
+                if (e->type == m_manager && e->format == 32 && e->data.data32[1] == m_selection) {
+                    watchOwner();
+                    changed = true;
+                }
+                break;
+            }
+            case XCB_DESTROY_NOTIFY: {
+                const auto* e = reinterpret_cast<const xcb_destroy_notify_event_t*>(raw);
+                if (e->window == m_owner && m_owner != XCB_NONE) {
+                    watchOwner();
+                    changed = true;
+                }
+                break;
+            }
+            default:
+                break;
+            }
+        }
+        if (xcb_connection_has_error(m_conn)) {
+            m_notifier->setEnabled(false);
+            return;
+        }
+        if (changed)
+            m_changed();
+    }
+
+    std::function<void()> m_changed;
+    xcb_connection_t* m_conn = nullptr;
+    QSocketNotifier* m_notifier = nullptr;
+    xcb_atom_t m_selection = XCB_ATOM_NONE, m_settings = XCB_ATOM_NONE, m_manager = XCB_ATOM_NONE;
+    xcb_window_t m_owner = XCB_NONE;
+};
+
 class QtAppearance final : public QObject, public Appearance {
     Q_OBJECT
 public:
@@ -175,7 +292,40 @@ public:
         return theme;
     }
 
+    void onIconThemeChange(std::function<void()> changed) override
+    {
+        m_iconThemeChanged = std::move(changed);
+        if (!m_iconThemeChanged || m_xsettings)
+            return;
+        m_iconTheme = iconThemeName();
+        m_xsettings = std::make_unique<XSettingsWatch>([this] { iconThemeMayHaveChanged(); });
+        watchPortal();
+        // kdeglobals is often replaced rather than written in place: the
+        // watcher then lets go of it, and the new file is watched again.
+        m_kdeglobals = new QFileSystemWatcher(this);
+        for (const QString& file : kdeglobalsFiles()) {
+            if (QFileInfo::exists(file))
+                m_kdeglobals->addPath(file);
+        }
+        connect(m_kdeglobals, &QFileSystemWatcher::fileChanged, this, [this](const QString& file) {
+            if (QFileInfo::exists(file) && !m_kdeglobals->files().contains(file))
+                m_kdeglobals->addPath(file);
+            iconThemeMayHaveChanged();
+        });
+    }
+
 private:
+    void iconThemeMayHaveChanged()
+    {
+        const QString theme = iconThemeName();
+        if (theme == m_iconTheme)
+            return;
+        Log::write(QStringLiteral("Kelvaro: the desktop's icon theme is now \"%1\"").arg(theme));
+        m_iconTheme = theme;
+        if (m_iconThemeChanged)
+            m_iconThemeChanged();
+    }
+
     void watchPortal()
     {
         if (m_watching || !QDBusConnection::sessionBus().isConnected())
@@ -187,6 +337,10 @@ private:
     AppearanceMode m_mode = AppearanceMode::system;
     bool m_dark = false;
     bool m_watching = false;
+    std::function<void()> m_iconThemeChanged;
+    QString m_iconTheme; // as last told
+    std::unique_ptr<XSettingsWatch> m_xsettings;
+    QFileSystemWatcher* m_kdeglobals = nullptr;
 
 private Q_SLOTS:
     void settingChanged(const QString& group, const QString& key, const QDBusVariant&)
@@ -194,6 +348,8 @@ private Q_SLOTS:
         if (group == QLatin1String("org.freedesktop.appearance") && key == QLatin1String("color-scheme")
             && m_mode == AppearanceMode::system)
             apply(AppearanceMode::system);
+        if (group == QLatin1String("org.gnome.desktop.interface") && key == QLatin1String("icon-theme"))
+            iconThemeMayHaveChanged();
     }
 };
 }

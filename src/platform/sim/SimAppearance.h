@@ -13,9 +13,20 @@ public:
     }
     bool isDark() const override { return dark; }
     QString iconThemeName() const override { return iconTheme; }
+    void onIconThemeChange(std::function<void()> changed) override { m_iconThemeChanged = std::move(changed); }
+    // The desktop switches to another icon theme.
+    void switchIconTheme(const QString& name)
+    {
+        iconTheme = name;
+        if (m_iconThemeChanged)
+            m_iconThemeChanged();
+    }
 
     QList<AppearanceMode> applied;
     bool systemDark = false;
     bool dark = false;
     QString iconTheme = QStringLiteral("hicolor");
+
+private:
+    std::function<void()> m_iconThemeChanged;
 };

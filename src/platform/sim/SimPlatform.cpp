@@ -53,6 +53,7 @@ SimPlatform::SimPlatform()
       })
 {
     m_applicationIdentity->useIconTheme(m_appearance->iconThemeName());
+    m_appearance->onIconThemeChange([this] { m_platform.applyIconTheme(); });
     Platform::install(&m_platform);
 }
 

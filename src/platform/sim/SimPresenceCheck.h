@@ -8,9 +8,13 @@
 // With `prompt` set, each check first asks the conversation that question and
 // grants only when the answer equals `expectedAnswer` (nothing = cancelled:
 // refused); a wrong answer is first told `refusalMessage` as an error, when
-// set, as some authentication modules do.
+// set, as some authentication modules do. With `outcome`
+// AccountCannotBeChecked every answer gets that outcome (as a locked
+// password does), a cancel still refuses.
 class SimPresenceCheck final : public PresenceCheck {
 public:
+    QString accountName() const override { return account; }
+
     void verify(std::shared_ptr<PresenceConversation> conversation, const QObject* context,
         std::function<void(Outcome)> done) override
     {
@@ -30,6 +34,10 @@ public:
             conversation->ask(
                 prompt, false, [this, conversation, finish](const std::shared_ptr<const SecretText>& answer) {
                     const bool right = answer && answer->bytes() == QByteArrayView(expectedAnswer);
+                    if (answer && outcome == Outcome::AccountCannotBeChecked) {
+                        Scheduler::shared().post([finish] { finish(Outcome::AccountCannotBeChecked); });
+                        return;
+                    }
                     if (answer && !right && !refusalMessage.isEmpty())
                         conversation->inform(refusalMessage, true);
                     const Outcome o = right ? Outcome::Granted : Outcome::Refused;
@@ -39,6 +47,7 @@ public:
     }
 
     Outcome outcome = Outcome::Granted;
+    QString account = QStringLiteral("tester");
     QString prompt;
     QByteArray expectedAnswer;
     QString refusalMessage;
