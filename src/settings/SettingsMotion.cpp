@@ -1,5 +1,7 @@
 #include "settings/SettingsMotion.h"
 
+#include "platform/LatencyTrace.h"
+#include "platform/Log.h"
 #include "ringkit/RingAnimation.h"
 
 #include <QLabel>
@@ -70,8 +72,13 @@ Crossfade::Crossfade(QWidget* host, const QRect& rect, QPixmap before)
 
 void Crossfade::paintEvent(QPaintEvent*)
 {
+    const double opacity = std::clamp(m_fade.value(), 0.0, 1.0);
+    // With the latency trace on, each frame is logged: the end-to-end tests
+    // read from it that a change was shown in steps, however busy the machine.
+    if (LatencyTrace::enabled())
+        Log::write(QStringLiteral("Kelvaro: crossfade frame at opacity %1").arg(opacity, 0, 'f', 3));
     QPainter p(this);
-    p.setOpacity(std::clamp(m_fade.value(), 0.0, 1.0));
+    p.setOpacity(opacity);
     p.drawPixmap(QRectF(QPointF(0, 0), QSizeF(m_before.deviceIndependentSize())), m_before,
         QRectF(QPointF(0, 0), QSizeF(m_before.size())));
 }

@@ -22,6 +22,12 @@ BUILD = os.environ.get("KELVARO_BUILD_DIR", os.path.join(os.path.dirname(__file_
 SOURCE = os.environ.get("KELVARO_SOURCE_DIR", os.path.join(os.path.dirname(__file__), "..", ".."))
 ARTEFACTS = os.path.join(BUILD, "e2e-artefacts")
 
+# Every wait for a condition is bounded by its timeout times this: a busy
+# machine (other builds, other tests) slows down what a journey waits for,
+# and the bound only matters when the condition never comes. The checks that
+# something does NOT happen for a while (holds) are not stretched.
+PATIENCE = float(os.environ.get("KELVARO_E2E_PATIENCE", "3"))
+
 _failures = []
 _passes = 0
 
@@ -54,8 +60,8 @@ def finish():
 
 def wait_until(predicate, timeout=5.0, interval=0.02):
     """Polls `predicate` until it returns something true (returned) or `timeout`
-    seconds have passed (then its last value is returned)."""
-    end = time.monotonic() + timeout
+    seconds (times PATIENCE) have passed (then its last value is returned)."""
+    end = time.monotonic() + timeout * PATIENCE
     while True:
         value = predicate()
         if value:
@@ -113,7 +119,7 @@ class Process:
         self.proc = subprocess.Popen(args, stdout=subprocess.PIPE if wait_ready else self.log,
                                      stderr=self.log, env=full_env, text=True, cwd=cwd)
         if wait_ready:
-            end = time.monotonic() + ready_timeout
+            end = time.monotonic() + ready_timeout * PATIENCE
             ready = False
             while time.monotonic() < end:
                 line = self.proc.stdout.readline()
@@ -138,7 +144,7 @@ class Process:
         if self.proc.poll() is None:
             self.proc.send_signal(signal.SIGTERM)
             try:
-                self.proc.wait(timeout)
+                self.proc.wait(timeout * PATIENCE)
             except subprocess.TimeoutExpired:
                 self.proc.kill()
                 self.proc.wait()
@@ -164,8 +170,8 @@ class Probe:
         self.seen = []
 
     def line(self, timeout=5.0):
-        """The next line it prints, or None when none comes within `timeout` seconds."""
-        end = time.monotonic() + timeout
+        """The next line it prints, or None when none comes within `timeout` seconds (times PATIENCE)."""
+        end = time.monotonic() + timeout * PATIENCE
         while "\n" not in self.buffer:
             left = end - time.monotonic()
             if left <= 0 or not select.select([self.proc.stdout], [], [], left)[0]:
@@ -179,10 +185,11 @@ class Probe:
         return first.strip()
 
     def expect(self, prefix, timeout=5.0):
-        """The first line starting with `prefix` within `timeout` seconds (others are passed over), or None."""
-        end = time.monotonic() + timeout
+        """The first line starting with `prefix` within `timeout` seconds (times PATIENCE; others are passed
+        over), or None."""
+        end = time.monotonic() + timeout * PATIENCE
         while time.monotonic() < end:
-            got = self.line(end - time.monotonic())
+            got = self.line((end - time.monotonic()) / PATIENCE)
             if got is None:
                 return None
             if got.startswith(prefix):
@@ -341,17 +348,17 @@ def wait_settled(region=None, timeout=5.0, since=None):
     animation (a ring opening, a page fading in) has come to rest when three
     captures in a row are the same. With `since` (a capture() of the same
     region from before), it must first have changed from that. True when it
-    settled within `timeout`. A text field's blinking cursor only delays this
-    by a blink."""
+    settled within `timeout` (times PATIENCE). A text field's blinking cursor
+    only delays this by a blink."""
     if isinstance(region, int):
         region = window_geometry(region)
     start = time.monotonic()
-    end = start + timeout
+    end = start + timeout * PATIENCE
     previous, same = capture(region), 0
     if since is not None:
-        # A change shows within a couple of seconds, or not at all (the
-        # click chose what was already shown).
-        changed_by = min(end, time.monotonic() + 2.0)
+        # A change shows within a few seconds, or not at all (the click
+        # chose what was already shown).
+        changed_by = min(end, time.monotonic() + 2.0 * PATIENCE)
         while previous == since and time.monotonic() < changed_by:
             time.sleep(0.05)
             previous = capture(region)
@@ -364,7 +371,8 @@ def wait_settled(region=None, timeout=5.0, since=None):
         previous = now
     # Not a failure by itself (what follows checks what is shown), but worth
     # knowing when a journey slows down.
-    print("note - the screen%s did not come to rest within %.1f s" % (" at %r" % (region,) if region else "", timeout),
+    print("note - the screen%s did not come to rest within %.1f s" % (" at %r" % (region,) if region else "",
+                                                                     timeout * PATIENCE),
           flush=True)
     return False
 
@@ -422,6 +430,32 @@ def motion_shot(region, name, action, seconds=1.2):
         os.path.join(ARTEFACTS, name + ".png"), timeout=20)
     os.remove(raw)
     return True
+
+
+# In the environment of a kelvaro whose frames a journey reads (see fade_frames).
+TRACE_FRAMES = {"KELVARO_LATENCY_TRACE": "log"}
+
+
+def fade_frames(app, since=0):
+    """The opacities of the crossfade frames (a page or a list changing over)
+    that `app`, started with TRACE_FRAMES in its environment, painted after
+    offset `since` of its log, in order."""
+    return [float(v) for v in re.findall(r"Kelvaro: crossfade frame at opacity ([0-9.]+)", app.log_text()[since:])]
+
+
+def shown_in_steps(app, region, name, action, timeout=5.0):
+    """Runs `action` and tells whether the change it sets off in `app`
+    (started with TRACE_FRAMES) was put up in steps: a frame from the middle
+    of its crossfade was painted. The program's own frame trace says so,
+    however slowly a busy machine lets the screen be grabbed; the screen is
+    grabbed beside it all the same, and a frame from the middle is kept as
+    build/e2e-artefacts/<name>.png when one was caught (see motion_shot)."""
+    since = len(app.log_text())
+    caught = motion_shot(region, name, action)
+    middle = wait_until(lambda: [o for o in fade_frames(app, since) if 0.05 < o < 0.95], timeout=timeout)
+    print("# %s: the program painted %d crossfade frames in between%s" % (
+        name, len(middle or []), "" if caught else " (no screen grab caught one)"), flush=True)
+    return bool(middle)
 
 
 def settled_screenshot(name, region=None, timeout=5.0, since=None):

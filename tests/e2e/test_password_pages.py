@@ -116,8 +116,8 @@ def journey(app):
     k.check(labels == ["Main", "App"], "the account's passwords in order: %r" % labels)
     k.window_shot(window, "passwords-page-light")
     # A row moved: the two rows' contents dissolve into each other.
-    k.check(k.motion_shot(window, "passwords-row-move-mid-animation", lambda: k.press(app, "Move down")),
-            "a frame from the middle of a row's move is kept")
+    k.check(k.shown_in_steps(app, window, "passwords-row-move-mid-animation", lambda: k.press(app, "Move down")),
+            "a frame from the middle of a row's move is put up")
     labels = [v["label"] for v in (stored_accounts() or [{}])[0].get("variants", [])]
     k.check(labels == ["App", "Main"], "Move down moved the first password down: %r" % labels)
     k.press(app, "Move down")
@@ -184,7 +184,7 @@ def dark_shots(app):
 def main():
     vault.pam_service("pam_permit.so")
     k.write_settings_defaults("light")
-    env = {"KELVARO_TEST_PAM_CONFDIR": vault.PAM_DIR}
+    env = dict(k.TRACE_FRAMES, KELVARO_TEST_PAM_CONFDIR=vault.PAM_DIR)
     app = k.start_kelvaro("kelvaro-test", env=env)
     try:
         k.check(k.wait_until(k.tray_icon, timeout=10), "kelvaro is running in the tray")

@@ -82,7 +82,7 @@ class Listener:
                                      text=True)
         self._thread = threading.Thread(target=self._read, daemon=True)
         self._thread.start()
-        self.ready = self._wait_for("listening", 10)
+        self.ready = self._wait_for("listening", 10 * k.PATIENCE)
         # The application learns of the new listener from the registry, on its
         # own time and with nothing to see from outside until a ring moves:
         # the one wait here that no condition can stand for.

@@ -103,14 +103,14 @@ def crop(path, window, name):
     return out
 
 
-def shoot_pages(window, appearance):
+def shoot_pages(app, window, appearance):
     for name in TABS:
         click_and_settle(window, *tab_point(window, name))
         crop(k.screenshot("settings-full"), window, "settings-%s-%s" % (name.lower(), appearance))
     # A tab change caught halfway: the Tabs page dissolving into General, the preview's ring into the switcher's.
-    k.check(k.motion_shot(window, "settings-tab-change-mid-animation-%s" % appearance,
-                          lambda: k.run("xdotool", "mousemove", *map(str, tab_point(window, "General")), "click", "1")),
-            "a frame from the middle of a tab change is kept (%s)" % appearance)
+    k.check(k.shown_in_steps(app, window, "settings-tab-change-mid-animation-%s" % appearance,
+                             lambda: k.run("xdotool", "mousemove", *map(str, tab_point(window, "General")), "click", "1")),
+            "a frame from the middle of a tab change is put up (%s)" % appearance)
     k.run("xdotool", "mousemove", "5", "5")  # off the tab, so the next click there moves the pointer
 
 
@@ -177,7 +177,7 @@ def main():
     clients = [k.Process([k.binary("kelvaro-test-client"), "--app-id", "org.example.%s" % name, "--title", name],
                          name=name.lower(), wait_ready=True) for name in ("Alpha", "Beta", "Gamma")]
     clients.append(k.Process(["xlogo"], name="xlogo"))
-    app = k.Process([k.binary("kelvaro")])
+    app = k.Process([k.binary("kelvaro")], env=k.TRACE_FRAMES)
     relaunched = 0
     try:
         k.check(k.wait_until(k.tray_icon, timeout=10), "kelvaro is running in the tray")
@@ -195,7 +195,7 @@ def main():
         found = {json.loads(l)["name"] for l in probe.splitlines() if l.startswith("{") and '"element"' in l}
         k.check(all(t in found for t in TABS), "a screen reader finds the six tabs (found %s)" % sorted(found))
 
-        shoot_pages(window, "light")
+        shoot_pages(app, window, "light")
 
         # With the accessibility bus switched off the Switcher page says so, and
         # its button switches the bus on again.
@@ -284,7 +284,7 @@ def main():
             click(x + 401 + 446 - 0, y + 323)  # "Dark"
             k.check(k.wait_until(lambda: stored("appearance") == "dark", timeout=3), "the appearance control stores dark")
             k.wait_settled(geometry(window), since=before)  # drawn dark
-            shoot_pages(window, "dark")
+            shoot_pages(app, window, "dark")
 
             # A new interface language, then "Relaunch Now": a new copy takes over
             # before this one quits, and exactly one keeps running.

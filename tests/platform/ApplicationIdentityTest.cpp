@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "platform/ApplicationIdentity.h"
@@ -57,6 +58,22 @@ protected:
 private:
     QByteArray m_oldHome, m_oldDirs;
 };
+
+// Every test sees only the desktop entries and icons it makes: no data or
+// icon folder of this machine is searched.
+TEST(ApplicationIdentityIsolation, TestsReadNoneOfTheMachinesDesktop)
+{
+    const QString root = TestSupport::tempRoot() + QLatin1Char('/');
+    for (const QString& folder : QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation))
+        EXPECT_TRUE(folder.startsWith(root)) << folder.toStdString();
+    for (const QString& folder : QIcon::themeSearchPaths() + QIcon::fallbackSearchPaths())
+        EXPECT_TRUE(folder.startsWith(root) || folder.startsWith(QLatin1Char(':'))) << folder.toStdString();
+    ApplicationIdentity identities;
+    identities.useIconTheme(QStringLiteral("hicolor"), QIcon::themeSearchPaths());
+    EXPECT_TRUE(identities.entries().isEmpty()) << identities.entries().first().path.toStdString();
+    for (const char* icon : { "filled-xterm", "openbox", "chromium", "firefox-esr" }) // installed for the journeys
+        EXPECT_EQ(identities.iconFile(QLatin1String(icon)), QString()) << icon;
+}
 
 TEST_F(ApplicationIdentityTest, WindowsAreMatchedByApplicationIdThenClassThenExecutable)
 {

@@ -5,6 +5,7 @@
 #include "ringkit/RingAnimation.h"
 
 #include <QDir>
+#include <QIcon>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdlib>
@@ -63,7 +64,8 @@ void TestSupport::isolateEnvironment()
         qputenv("KELVARO_TEST_ROOT", g_rootPath.toUtf8());
     }
     const QString root = g_rootPath;
-    for (const char* sub : { "home", "config", "data", "cache", "runtime" })
+    for (const char* sub :
+        { "home", "config", "data", "cache", "runtime", "system/applications", "system/icons", "system/pixmaps" })
         QDir(root).mkpath(QString::fromLatin1(sub));
     QFile::setPermissions(
         root + QStringLiteral("/runtime"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
@@ -72,6 +74,17 @@ void TestSupport::isolateEnvironment()
     qputenv("XDG_DATA_HOME", (root + QStringLiteral("/data")).toUtf8());
     qputenv("XDG_CACHE_HOME", (root + QStringLiteral("/cache")).toUtf8());
     qputenv("XDG_RUNTIME_DIR", (root + QStringLiteral("/runtime")).toUtf8());
+    // The system's data folders too: the desktop entries and icon themes a
+    // test sees are the ones it makes, never what this machine has installed.
+    qputenv("XDG_DATA_DIRS", systemDataFolder().toUtf8());
+}
+
+QString TestSupport::systemDataFolder() { return tempRoot() + QStringLiteral("/system"); }
+
+void TestSupport::isolateIcons()
+{
+    QIcon::setThemeSearchPaths({ systemDataFolder() + QStringLiteral("/icons") });
+    QIcon::setFallbackSearchPaths({ systemDataFolder() + QStringLiteral("/pixmaps") });
 }
 
 void TestSupport::removeEnvironment() { delete std::exchange(g_root, nullptr); }

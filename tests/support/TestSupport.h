@@ -13,6 +13,12 @@ namespace TestSupport {
 // Points HOME and the XDG folders at a fresh temporary folder, so no test
 // touches the developer's own files. Called once by the test main.
 void isolateEnvironment();
+// The one folder of $XDG_DATA_DIRS there (with applications/, icons/ and
+// pixmaps/), where a test puts the desktop entries and icons it needs.
+QString systemDataFolder();
+// Points Qt's icon theme and fallback search at that folder's icons/ and
+// pixmaps/; called by the test main once the application is made.
+void isolateIcons();
 // Removes that folder and all the tests left in it (at the end of the test
 // main, once the application is gone): a run leaves nothing behind.
 void removeEnvironment();

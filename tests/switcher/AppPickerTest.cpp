@@ -68,7 +68,7 @@ protected:
 TEST_F(AppPicker, ListsVisibleEntriesByNameAndFiltersBySearch)
 {
     AppPickerDialog dialog(env.platform(), QStringLiteral("T"), QStringLiteral("M"));
-    // Installed entries of the system may be listed too; hidden ones never.
+    // Hidden entries are never listed.
     const QStringList names = dialog.visibleNames();
     EXPECT_FALSE(names.contains(QStringLiteral("Hidden Helper")));
     ASSERT_TRUE(names.contains(QStringLiteral("Writer")));
