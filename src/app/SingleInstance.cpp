@@ -136,32 +136,99 @@ bool SingleInstance::clearForeignLock(const QString& path)
     return true;
 }
 
-bool SingleInstance::claim(int waitForRunningMs)
+SingleInstance::Claim SingleInstance::lockFolder(int waitForRunningMs)
 {
-    if (!choosePrivateFolder())
-        return false;
     const QString lockPath = m_folder + QStringLiteral("/kelvaro.lock");
     if (!clearForeignLock(lockPath))
-        return false;
+        return Claim::refused;
     m_lock = std::make_unique<QLockFile>(lockPath);
     m_lock->setStaleLockTime(0); // stale only when its process is gone
     bool locked = m_lock->tryLock(waitForRunningMs);
     if (!locked && m_lock->error() == QLockFile::LockFailedError) {
-        if (notifyRunning())
-            return false;
+        if (notifyRunning(m_folder))
+            return Claim::another;
         // Nobody answered: the copy that held the lock may be on its way out
         // (a relaunch that took long). Waiting once more beats running none.
         if (waitForRunningMs <= 0)
-            return false;
+            return Claim::another;
         locked = m_lock->tryLock(waitForRunningMs);
         if (!locked && m_lock->error() == QLockFile::LockFailedError)
-            return false;
+            return Claim::another;
     }
-    if (!locked) {
-        Log::write(
-            QStringLiteral("Kelvaro: could not create the instance lock in %1; running without it").arg(m_folder));
+    if (locked)
+        return Claim::mine;
+    // A full disk, a name too long, a folder that is read-only: nothing
+    // there tells this copy from another one.
+    m_lockProblem = m_lock->error() == QLockFile::PermissionError
+        ? QStringLiteral("it may not be written")
+        : QStringLiteral("it cannot be written; the disk may be full");
+    m_lock.reset();
+    return Claim::failed;
+}
+
+bool SingleInstance::copyInFallback()
+{
+    // While the runtime folder could not hold the lock, a copy started in
+    // the fallback folder; it is still the running copy.
+    const QString lockPath = m_fallback + QStringLiteral("/kelvaro.lock");
+    struct stat st { };
+    if (m_folder == m_fallback || ::lstat(QFile::encodeName(lockPath).constData(), &st) != 0 || !S_ISREG(st.st_mode)
+        || ensurePrivateFolder(m_fallback))
+        return false;
+    QLockFile other(lockPath);
+    other.setStaleLockTime(0);
+    if (other.tryLock(0)) {
+        other.unlock(); // left by a copy that is gone
+        return false;
+    }
+    return other.error() == QLockFile::LockFailedError && notifyRunning(m_fallback);
+}
+
+bool SingleInstance::claim(int waitForRunningMs)
+{
+    if (!choosePrivateFolder())
+        return false;
+    Claim claimed = lockFolder(waitForRunningMs);
+    if (claimed == Claim::failed && m_folder != m_fallback) {
+        // As for a folder that is not safe: every copy that cannot lock
+        // there moves the same way, so they still find each other.
+        const auto fallbackProblem = ensurePrivateFolder(m_fallback);
+        report(QStringLiteral("Kelvaro: could not create the instance lock in %1 (%2); %3")
+                   .arg(m_folder, m_lockProblem,
+                       fallbackProblem ? QStringLiteral("nor is %1 safe: %2").arg(m_fallback, *fallbackProblem)
+                                       : QStringLiteral("using %1 instead").arg(m_fallback)));
+        if (fallbackProblem) {
+            report(QStringLiteral("Kelvaro: not starting, since a second copy could not be told apart from this one"));
+            return false;
+        }
+        m_folder = m_fallback;
+        claimed = lockFolder(waitForRunningMs);
+        if (claimed == Claim::failed)
+            report(
+                QStringLiteral("Kelvaro: could not create the instance lock in %1 (%2)").arg(m_folder, m_lockProblem));
+    } else if (claimed == Claim::failed) {
+        report(QStringLiteral("Kelvaro: could not create the instance lock in %1 (%2)").arg(m_folder, m_lockProblem));
+    }
+    if (claimed == Claim::failed) {
+        // Running unguarded would let a second copy grab the same hotkeys.
+        report(QStringLiteral("Kelvaro: not starting, since a second copy could not be told apart from this one"));
+        return false;
+    }
+    if (claimed != Claim::mine)
+        return false;
+    if (copyInFallback()) {
+        m_lock.reset();
+        return false;
     }
     const QString socketPath = m_folder + QStringLiteral("/kelvaro.socket");
+    if (answersOn(socketPath)) {
+        // Only a copy that runs without the lock listens there: its socket
+        // stays, and it is the running copy.
+        report(QStringLiteral("Kelvaro: another copy listens on %1; leaving it running").arg(socketPath));
+        notifyRunning(m_folder);
+        m_lock.reset();
+        return false;
+    }
     QLocalServer::removeServer(socketPath); // left behind by a copy that crashed
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -192,9 +259,19 @@ bool SingleInstance::claim(int waitForRunningMs)
     return true;
 }
 
-bool SingleInstance::notifyRunning()
+bool SingleInstance::answersOn(const QString& socketPath)
 {
-    const QString socketPath = m_folder + QStringLiteral("/kelvaro.socket");
+    // A socket file nobody listens on refuses at once.
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    const bool answers = socket.waitForConnected(500);
+    socket.abort();
+    return answers;
+}
+
+bool SingleInstance::notifyRunning(const QString& folder)
+{
+    const QString socketPath = folder + QStringLiteral("/kelvaro.socket");
     // The running copy may still be starting: try for a few seconds.
     const QDeadlineTimer deadline(5000);
     while (!deadline.hasExpired()) {

@@ -16,13 +16,14 @@ class SingleInstance : public QObject {
     Q_OBJECT
 public:
     // `folder` holds the lock and the socket (default: the user's runtime
-    // folder); `fallback` is used in its stead when `folder` is not safe
-    // (default: fallbackFolder()).
+    // folder); `fallback` is used in its stead when `folder` is not safe or
+    // cannot hold the lock (default: fallbackFolder()).
     explicit SingleInstance(QString folder = QString(), QObject* parent = nullptr, QString fallback = QString());
     ~SingleInstance() override;
 
     // True when this process is the running copy from now on. False when
-    // another copy runs: it has then been asked to reopen. With
+    // another copy runs (it has then been asked to reopen), or when no lock
+    // could be had to tell this copy from another. With
     // `waitForRunningMs`, a copy that is about to quit (a relaunch) is given
     // that long to let go before this one gives up and asks it to reopen.
     bool claim(int waitForRunningMs = 0);
@@ -51,9 +52,19 @@ Q_SIGNALS:
     void reopenRequested();
 
 private:
-    bool notifyRunning();
+    // Asks the copy listening in `folder` to reopen; whether it answered.
+    bool notifyRunning(const QString& folder);
     bool choosePrivateFolder();
     bool clearForeignLock(const QString& path);
+    // The lock in m_folder: taken, held by another copy (asked to reopen),
+    // not to be had there (m_lockProblem says why), or not to be touched.
+    enum class Claim { mine, another, failed, refused };
+    Claim lockFolder(int waitForRunningMs);
+    // Whether a copy holds the lock in the fallback folder while this one
+    // holds it in the runtime folder (and was asked to reopen).
+    bool copyInFallback();
+    static bool answersOn(const QString& socketPath);
+    QString m_lockProblem;
     QString m_folder;
     QString m_fallback;
     std::unique_ptr<QLockFile> m_lock;

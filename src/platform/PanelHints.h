@@ -21,6 +21,10 @@ public:
     virtual bool apply(quint32 window) = 0;
     // Whether translucent pixels are blended with what lies behind a window.
     virtual bool compositorRunning() const = 0;
+    // While `keep` is set for a shown `window`, it is raised again whenever
+    // another window comes to lie above it: one mapped, raised or restacked
+    // (the frames a window manager makes for new windows among them).
+    virtual void keepAbove(quint32 window, bool keep) = 0;
     // Lets pointer input through `window` to the windows beneath, or takes it again.
     virtual void letPointerThrough(quint32 window, bool through) = 0;
     // Around a change of a shown window's frame: the picture stays where it

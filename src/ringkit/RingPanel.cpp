@@ -55,6 +55,8 @@ RingPanel::RingPanel(Screens& screens, PanelHints& hints, QWidget* parent)
 
 RingPanel::~RingPanel()
 {
+    if (m_ordered)
+        m_hints.keepAbove(quint32(winId()), false);
     if (m_holdsFrame)
         m_hints.releaseFrame(quint32(winId()));
 }
@@ -446,6 +448,7 @@ void RingPanel::orderFront(Mapping mapping)
         show();
         LatencyTrace::mark("panel shown");
         raise();
+        m_hints.keepAbove(quint32(winId()), true);
     }
     Q_EMIT panelVisibilityChanged(true);
 }
@@ -458,6 +461,7 @@ void RingPanel::mapOrderedPanel()
     show();
     LatencyTrace::mark("panel shown");
     raise();
+    m_hints.keepAbove(quint32(winId()), true);
 }
 
 void RingPanel::orderOut()
@@ -468,6 +472,7 @@ void RingPanel::orderOut()
     if (!m_ordered && !isVisible())
         return;
     m_ordered = false;
+    m_hints.keepAbove(quint32(winId()), false);
     hide();
     dropBackdrop();
     releaseFrameWhenIdle();

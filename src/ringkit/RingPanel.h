@@ -9,6 +9,8 @@
 // The panel bypasses the window manager (override-redirect): a window manager
 // keeps a focused full-screen window above every managed window, "above"
 // ones included, and the ring must still show over it.
+// Nothing then raises it but the panel itself: while it shows, it is raised
+// again whenever another window comes to lie above it.
 //
 // Without a compositing manager the translucent parts of the panel would show
 // black: at each showing the panel then copies what lies behind its frame and

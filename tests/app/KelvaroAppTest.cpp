@@ -18,6 +18,8 @@
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -387,6 +389,94 @@ TEST(SingleInstance, TwoStartsBesideAnOpenRuntimeFolderStillFindEachOther)
     EXPECT_EQ(secondResult, 0) << "the second copy gives way";
     QCoreApplication::processEvents();
     EXPECT_EQ(reopens, 1);
+}
+
+namespace {
+// A later copy's start on a thread of its own (it waits for the answer while
+// this thread's loop lets the first copy reply): 1 when it runs, 0 when it
+// gave way.
+int claimBeside(const QString& folder, const QString& fallback = QString())
+{
+    std::atomic<int> result { -1 };
+    std::thread other([&] {
+        SingleInstance copy(folder, nullptr, fallback);
+        result = copy.claim() ? 1 : 0;
+    });
+    while (result < 0)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    other.join();
+    QCoreApplication::processEvents();
+    return result;
+}
+
+// A private folder in which no lock file can be made, as on a full disk: the
+// lock's name would be longer than the system takes.
+QString folderTooDeepForALock(const QString& base)
+{
+    QString folder = base;
+    while (folder.size() < 4090 - 210)
+        folder += u'/' + QString(200, u'd');
+    folder += u'/' + QString(4090 - folder.size() - 1, u'e');
+    EXPECT_TRUE(QDir().mkpath(folder));
+    EXPECT_EQ(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+    return folder;
+}
+}
+
+TEST(SingleInstance, AFolderThatCannotHoldTheLockGivesWayToThePrivateOne)
+{
+    TestSupport::SimEnvironment env;
+    QTemporaryDir base;
+    const QString full = folderTooDeepForALock(base.filePath(QStringLiteral("runtime")));
+    const QString fallback = base.filePath(QStringLiteral("fallback"));
+    SingleInstance first(full, nullptr, fallback);
+    ASSERT_TRUE(first.claim());
+    EXPECT_TRUE(first.folder() == fallback) << "it took the private folder";
+    EXPECT_TRUE(QFileInfo::exists(fallback + QStringLiteral("/kelvaro.lock")));
+    EXPECT_TRUE(env.logLines().join(u'\n').contains(QStringLiteral("using ") + fallback))
+        << qPrintable(env.logLines().join(u'\n'));
+    int reopens = 0;
+    QObject::connect(&first, &SingleInstance::reopenRequested, [&] { ++reopens; });
+    EXPECT_EQ(claimBeside(full, fallback), 0) << "a second copy finds the first in the private folder";
+    // Nor does a copy whose runtime folder can hold the lock again run beside it.
+    const QString roomy = base.filePath(QStringLiteral("roomy"));
+    EXPECT_EQ(claimBeside(roomy, fallback), 0);
+    EXPECT_EQ(reopens, 2);
+    EXPECT_TRUE(first.isPrimary());
+
+    // With no folder to hold the lock no copy runs unguarded.
+    env.clearLog();
+    const QString fullToo = folderTooDeepForALock(base.filePath(QStringLiteral("temporary")));
+    SingleInstance unguarded(full, nullptr, fullToo);
+    EXPECT_FALSE(unguarded.claim());
+    EXPECT_TRUE(env.logLines().join(u'\n').contains(QStringLiteral("not starting")));
+}
+
+TEST(SingleInstance, ACopyListeningWithoutTheLockKeepsItsSocket)
+{
+    QTemporaryDir dir;
+    // A copy that runs without the lock (as one did where no lock could be
+    // made) still answers on the socket.
+    const QString socketPath = dir.filePath(QStringLiteral("kelvaro.socket"));
+    QLocalServer running;
+    ASSERT_TRUE(running.listen(socketPath));
+    int asked = 0;
+    QObject::connect(&running, &QLocalServer::newConnection, [&] {
+        QLocalSocket* socket = running.nextPendingConnection();
+        QObject::connect(socket, &QLocalSocket::readyRead, [&, socket] {
+            if (SingleInstance::readRequest(socket->peek(SingleInstance::maxLine)) == SingleInstance::Request::reopen) {
+                ++asked;
+                socket->write("ok\n");
+                socket->flush();
+            }
+        });
+    });
+    EXPECT_EQ(claimBeside(dir.path()), 0) << "the start gives way to the copy that answers";
+    EXPECT_EQ(asked, 1);
+    QLocalSocket later;
+    later.connectToServer(socketPath);
+    EXPECT_TRUE(later.waitForConnected(1000)) << "its socket is still there";
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("kelvaro.lock"))));
 }
 
 TEST(SingleInstance, AFifoInPlaceOfTheLockNeitherHangsTheStartNorGoesUnsaid)

@@ -1,7 +1,8 @@
 """The running application as a user meets it: kelvaro puts its icon in the
 tray, takes its switcher hotkey away from the focused window of another
 program while other combinations still reach it, hands a second launch to the
-running copy, names the switcher hotkey in its tray menu by what the key types
+running copy (also when its runtime folder has no room for the instance
+lock), names the switcher hotkey in its tray menu by what the key types
 on the layout in effect (read over the accessibility bus, as a screen reader
 announces the item), and leaves nothing behind when it quits (through its menu
 or a termination signal)."""
@@ -10,6 +11,7 @@ import os
 import queue
 import re
 import signal
+import socket
 import subprocess
 import threading
 import time
@@ -164,6 +166,32 @@ def still_running(tree):
             if (stat := _stat(pid)) and stat[0] != "Z" and stat[1] == started]
 
 
+def full_runtime_folder(base):
+    """(folder, mounted): a private runtime folder no file can be written in,
+    a tiny tmpfs filled up; where nothing may be mounted, a folder whose lock
+    file's name would be too long, which fails the same way."""
+    folder = os.path.join(base, "full-runtime")
+    os.makedirs(folder, mode=0o700, exist_ok=True)
+    if run("mount", "-t", "tmpfs", "-o", "size=64k,mode=0700", "tmpfs", folder).returncode == 0:
+        run("dd", "if=/dev/zero", "of=" + os.path.join(folder, "filler"), "bs=4k")
+        return folder, True
+    while len(folder) < 4090 - 210:
+        folder = os.path.join(folder, "d" * 200)
+    folder = os.path.join(folder, "e" * (4090 - len(folder) - 1))
+    os.makedirs(folder, mode=0o700)
+    return folder, False
+
+
+def answers(path):
+    """Whether a program listens on the local socket `path`."""
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as s:
+        try:
+            s.connect(path)
+            return True
+        except OSError:
+            return False
+
+
 def start():
     app = start_kelvaro()
     icon = wait_until(tray_icon, timeout=10)
@@ -292,6 +320,37 @@ def main():
         # Only what the test started, and what that started in turn.
         leftovers = still_running(before_quit) + still_running(before_signal)
         check(not leftovers, "no process of either kelvaro is left (%s)" % leftovers)
+
+        # No room for the instance lock in the runtime folder: both copies
+        # take the private folder instead, and the second hands over.
+        session = os.environ["KELVARO_SESSION_DIR"]
+        full, mounted = full_runtime_folder(session)
+        private_tmp = os.path.join(session, "private-tmp")
+        os.makedirs(private_tmp, exist_ok=True)
+        fallback = os.path.join(private_tmp, "kelvaro-%d" % os.getuid())
+        env = {"XDG_RUNTIME_DIR": full, "TMPDIR": private_tmp}
+        try:
+            app = start_kelvaro(env=env, name="kelvaro-full-runtime")
+            check(wait_until(lambda: "using %s instead" % fallback in app.log_text(), timeout=5),
+                  "with a full runtime folder kelvaro takes the private one (%s)" % app.log_text().strip()[-300:])
+            socket_path = os.path.join(fallback, "kelvaro.socket")
+            check(answers(socket_path), "it listens there")
+            second = Process([binary("kelvaro")], name="kelvaro-full-runtime-second", env=env)
+            try:
+                second.proc.wait(15)
+            except subprocess.TimeoutExpired:
+                pass
+            check(second.proc.returncode == 0, "a second kelvaro finds it and exits (%s)" % second.proc.returncode)
+            check("running without" not in second.log_text(), "neither runs without the lock")
+            second.stop()
+            check(app.alive(), "the first keeps running")
+            check(answers(socket_path), "and its socket still answers")
+            check(not os.path.exists(os.path.join(full, "kelvaro.socket")), "nothing is left in the full folder")
+            app.stop()
+        finally:
+            app.stop()
+            if mounted:
+                run("umount", full)
     finally:
         app.stop()
         client.stop()

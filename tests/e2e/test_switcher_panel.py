@@ -8,9 +8,12 @@ window alone, draw the band and the selected wedge over the desktop, fan out
 Gamma's windows when the pointer is on Gamma's wedge, raise "Gamma Two" (and
 switch to desktop 1) when its card is clicked, and activate Alpha when its
 wedge is clicked. With an owner, a click only asks the owner to commit.
+While the switcher shows, a burst of new windows the window manager takes on
+must not cover it.
 """
 import math
 import os
+import re
 import struct
 import sys
 import time
@@ -23,6 +26,7 @@ from kelvaro_e2e import (Probe, Process, activate, active_window, binary, captur
 
 DATA = os.environ["XDG_DATA_HOME"]
 CLIENT = binary("kelvaro-test-client")
+BURST = 200
 
 
 def png(path, rgb, size=48):
@@ -97,6 +101,26 @@ def show(probe):
     shown = probe.expect("shown")
     names = apps.split(" ", 1)[1].split(",") if apps else []
     return (Ring(shown, names) if shown else None), names
+
+
+def windows_over(window, marker="kelvaro-burst"):
+    """The top-level windows holding a window of class `marker` (a window
+    manager's frames) that are stacked above `window`; None while `window` is
+    not among the top-level windows. xwininfo lists the top one first."""
+    tops = []
+    for line in run("xwininfo", "-root", "-tree").stdout.splitlines():
+        m = re.match(r"^     (0x[0-9a-f]+)", line)
+        if m:
+            tops.append([int(m.group(1), 16), line])
+        elif tops and line.startswith("      "):
+            tops[-1][1] += line
+    above = []
+    for wid, text in tops:
+        if wid == window:
+            return above
+        if marker in text:
+            above.append(wid)
+    return None
 
 
 def main():
@@ -210,6 +234,32 @@ def main():
             time.sleep(2.0)  # the span in which no wakeup may come: what is measured
             woke = context_switches(owner.proc.pid) - first
             check(woke <= 4, "no wakeups once hidden (%d context switches in 2 s)" % woke)
+
+        # A burst of new windows over the ring while it shows: frames the
+        # window manager takes on, and windows that bypass it (menus, popups)
+        # which the server stacks on top of everything as they map. The ring
+        # must stay above them all.
+        move_pointer(640, 512)
+        ring, names = show(probe)
+        check(ring is not None, "the switcher shows for the burst of windows")
+        if ring:
+            x, y, side, _ = ring.region
+            burst = Probe(*(str(v) for v in (BURST, x + 20, y + 20, side - 40, side - 40)),
+                          program="kelvaro-window-burst")
+            try:
+                check(burst.expect("mapped", 30) is not None, "the %d new windows are mapped" % BURST)
+                over = wait_until(lambda: windows_over(ring.window) == [], timeout=5, interval=0.05)
+                check(over, "the ring lies above every new window (%d above it)" % len(windows_over(ring.window) or []))
+                shot = settled_screenshot("switcher-panel-over-burst", ring.region)
+                for name, hue in (("Alpha", "red"), ("Gamma", "orange")):
+                    rgb = pixel(shot, *ring.at(124, ring.wedge_arc(name)))
+                    seen = (rgb is not None and rgb[0] > 180 and rgb[2] < 90
+                            and (rgb[1] < 90 if hue == "red" else rgb[1] > 120))
+                    check(seen, "the ring shows over them: %s's %s icon is seen (%s)" % (name, hue, rgb))
+            finally:
+                burst.stop()
+            probe.send("hidenow")
+            check(probe.expect("hidden", 3) is not None, "the switcher hides")
     finally:
         if owner:
             owner.stop()

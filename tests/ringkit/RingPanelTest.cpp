@@ -169,3 +169,27 @@ TEST_F(PanelFixture, WhereTheWindowSystemTakesNoFramesStraightQtPaintsThem)
     EXPECT_TRUE(hints.puts.isEmpty());
     EXPECT_GT(content->qtPaints, qtPaints);
 }
+
+TEST_F(PanelFixture, AShownRingStaysAboveWindowsMappedOverIt)
+{
+    DiscContent* content = nullptr;
+    auto panel = showPanel(content);
+    const auto ring = quint32(panel->winId());
+    // Another client's windows come to lie on top while the ring shows.
+    for (quint32 other = 0x600001; other <= 0x600005; ++other) {
+        hints.stackOnTop(other);
+        ASSERT_EQ(hints.stacking.last(), ring) << "after window " << other;
+    }
+    panel->orderOut();
+    hints.stackOnTop(0x600010);
+    EXPECT_EQ(hints.stacking.last(), 0x600010u) << "a hidden ring is left where it is";
+
+    // Shown on its reveal: kept above from its map on.
+    panel->orderFront(RingPanel::Mapping::withReveal);
+    EXPECT_TRUE(hints.keptAbove.isEmpty());
+    panel->mapOrderedPanel();
+    hints.stackOnTop(0x600011);
+    EXPECT_EQ(hints.stacking.last(), ring);
+    panel.reset();
+    EXPECT_TRUE(hints.keptAbove.isEmpty()) << "a panel gone keeps nothing";
+}

@@ -2,6 +2,7 @@
 
 #include "platform/PanelHints.h"
 #include "platform/linux/X11CompositorWatch.h"
+#include "platform/linux/X11KeepAbove.h"
 
 #include <QGuiApplication>
 #include <QHash>
@@ -276,9 +277,15 @@ public:
     bool apply(quint32 window) override
     {
         xcb_connection_t* c = X11PanelHints::qtConnection();
+        // Before the first map (at launch): nothing asked on the way to a showing later.
+        m_keepAbove.prepare(c);
         return c && X11PanelHints::apply(c, window);
     }
     bool compositorRunning() const override { return m_compositor.running(); }
+    void keepAbove(quint32 window, bool keep) override
+    {
+        m_keepAbove.keep(X11PanelHints::qtConnection(), window, keep);
+    }
     void letPointerThrough(quint32 window, bool through) override
     {
         X11PanelHints::letPointerThrough(X11PanelHints::qtConnection(), window, through);
@@ -466,6 +473,7 @@ private:
     }
 
     mutable X11CompositorWatch m_compositor;
+    X11KeepAbove m_keepAbove;
     quint64 m_reads = 0;
     xcb_connection_t* m_connection = nullptr; // while a read is asked and not taken
     xcb_get_image_cookie_t m_cookie {};

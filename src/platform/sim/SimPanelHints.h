@@ -25,6 +25,29 @@ public:
         return windowSystem;
     }
     bool compositorRunning() const override { return compositor; }
+
+    // The stacking order on the screen, bottom first. A test puts a window
+    // of another client on top with stackOnTop(); a window kept above is
+    // raised again at once, as the window system's notice makes it.
+    QList<quint32> stacking;
+    QList<quint32> keptAbove;
+    void stackOnTop(quint32 window)
+    {
+        stacking.removeAll(window);
+        stacking << window;
+        for (const quint32 kept : std::as_const(keptAbove)) {
+            stacking.removeAll(kept);
+            stacking << kept;
+        }
+    }
+    void keepAbove(quint32 window, bool keep) override
+    {
+        keptAbove.removeAll(window);
+        if (keep && windowSystem) {
+            keptAbove << window;
+            stackOnTop(window);
+        }
+    }
     void letPointerThrough(quint32, bool) override { }
     void keepPictureInPlace(quint32, bool) override { }
     quint64 readScreenArea(const QRect& area) override
