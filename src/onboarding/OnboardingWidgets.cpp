@@ -267,7 +267,10 @@ bool SwapSlot::hasHeightForWidth() const { return m_content && m_content->hasHei
 
 QSize SwapSlot::sizeHint() const
 {
-    const int w = m_content ? m_content->sizeHint().width() : 0;
+    int w = m_content ? m_content->sizeHint().width() : 0;
+    // As wide as before until the picture of what it showed has gone.
+    if (m_motion->isAnimating())
+        w = std::max(w, m_fromWidth);
     return { std::max(w, 0), std::max(heightForWidth(width() > 0 ? width() : w), 0) };
 }
 
@@ -319,6 +322,7 @@ void SwapSlot::swapTo(QWidget* next, const RingAnimation& animation, bool still)
         next->show();
     }
     m_fromHeight = from;
+    m_fromWidth = width();
     m_outgoing = Crossfade::over(this, area, before, animation);
     if (m_outgoing) {
         m_motion->setValue(0.0);

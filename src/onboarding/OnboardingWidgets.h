@@ -136,6 +136,7 @@ private:
     Qt::Alignment m_alignment;
     WidgetMotion* m_motion;
     int m_fromHeight = 0;
+    int m_fromWidth = 0;
 };
 
 // The launch notice's white "Settings…" button: a capsule in the key caps'
