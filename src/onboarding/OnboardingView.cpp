@@ -8,16 +8,15 @@
 #include "platform/DisplayPreferences.h"
 #include "platform/Platform.h"
 #include "platform/Scheduler.h"
-#include "ringkit/WidgetMotion.h"
 #include "editors/HotkeyRecorder.h"
 #include "editors/KeyStrip.h"
 #include "settings/LanguagePicker.h"
+#include "settings/SettingsMotion.h"
 #include "settings/SettingsView.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFrame>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -75,8 +74,6 @@ OnboardingView::OnboardingView(const Platform& platform, std::function<void(bool
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    m_pageMotion = new WidgetMotion(this, 1.0);
-    connect(m_pageMotion, &WidgetMotion::changed, this, &OnboardingView::showPageFade);
     // The page keeps the height of its content and scrolls, rather than
     // squeezing its rows, where a long translation makes it taller than the
     // page area.
@@ -180,7 +177,6 @@ void OnboardingView::hideEvent(QHideEvent* event)
 }
 
 QString OnboardingView::pageTitle() const { return m_title ? m_title->text() : QString(); }
-double OnboardingView::pageShown() const { return std::clamp(m_pageMotion->value(), 0.0, 1.0); }
 QString OnboardingView::pageSubtitle() const { return m_subtitle ? m_subtitle->text() : QString(); }
 
 void OnboardingView::retranslateFooter()
@@ -245,67 +241,51 @@ void OnboardingView::setChoosingShortcut(bool on)
     if (m_choosingShortcut == on)
         return;
     m_choosingShortcut = on;
-    if (m_page == 3)
-        rebuild(true);
+    if (m_page != 3)
+        return;
+    if (m_shortcutChooser && m_shortcutArtwork && isVisible())
+        swapShortcutChooser();
+    else
+        rebuild(false);
 }
 
 void OnboardingView::rebuild(bool animate)
 {
     m_moving = animate && !m_platform.displayPreferences().reduceMotion() && isVisible();
+    // The page before fades out as one picture laid over the new page, so
+    // every part of it fades alike and the new page shows through it as it
+    // goes: the two dissolve into each other.
+    // (A page still fading is part of the picture.)
+    const QPixmap before = m_moving && m_current ? OnboardingStyle::picture(this, m_pageScroll->geometry()) : QPixmap();
     dropOutgoing();
     if (QWidget* old = m_current) {
         m_pageLayout->removeWidget(old);
-        if (m_moving) {
-            // Stays where it is, out of the layout, and fades out.
-            old->setAttribute(Qt::WA_TransparentForMouseEvents);
-            m_outgoing = old;
-        } else {
-            old->hide();
-            old->deleteLater();
-        }
+        old->hide();
+        old->deleteLater();
     }
     m_title = nullptr;
     m_subtitle = nullptr;
     m_current = buildPage(m_page);
     m_pageLayout->addWidget(m_current);
     m_pageScroll->verticalScrollBar()->setValue(0);
-    if (m_moving) {
-        for (QWidget* page : { m_current.data(), m_outgoing.data() }) {
-            if (page)
-                page->setGraphicsEffect(new QGraphicsOpacityEffect(page));
-        }
-        m_pageMotion->setValue(0.0);
-        m_pageMotion->animateTo(1.0, pageAnimation());
-    } else {
-        m_pageMotion->setValue(1.0);
-    }
     m_current->show();
+    if (!before.isNull())
+        m_outgoing = Crossfade::over(this, m_pageScroll->geometry(), before, pageAnimation());
     m_moving = false;
     if (KeyCapTitle* title = m_title)
         setAccessibleDescription(title->accessibleName());
 }
 
-void OnboardingView::showPageFade(double shown)
+Crossfade* OnboardingView::outgoingPage() const { return m_outgoing; }
+
+double OnboardingView::pageShown() const
 {
-    const double in = std::clamp(shown, 0.0, 1.0);
-    if (m_current) {
-        if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_current->graphicsEffect()))
-            effect->setOpacity(in);
-    }
-    if (m_outgoing) {
-        if (auto* effect = qobject_cast<QGraphicsOpacityEffect*>(m_outgoing->graphicsEffect()))
-            effect->setOpacity(1.0 - in);
-    }
-    if (!m_pageMotion->isAnimating() && shown >= 1.0) {
-        dropOutgoing();
-        if (m_current)
-            m_current->setGraphicsEffect(nullptr);
-    }
+    return m_outgoing ? std::clamp(1.0 - m_outgoing->opacity(), 0.0, 1.0) : 1.0;
 }
 
 void OnboardingView::dropOutgoing()
 {
-    if (QWidget* old = m_outgoing) {
+    if (Crossfade* old = m_outgoing) {
         m_outgoing = nullptr;
         old->hide();
         old->deleteLater();
@@ -495,35 +475,21 @@ QWidget* OnboardingView::accessibility()
         Layout::columnWidth, artwork, detail);
 }
 
-QWidget* OnboardingView::gesture()
+QWidget* OnboardingView::shortcutArtwork()
 {
-    const std::optional<Hotkey> hotkey = settings().switcherHotkey();
-    // The artwork, always 213 points high.
-    auto* artwork = new QWidget;
-    artwork->setFixedHeight(213);
-    artwork->setMinimumWidth(Layout::columnWidth);
-    auto* art = new QVBoxLayout(artwork);
-    art->setContentsMargins(0, 0, 0, 0);
     if (m_choosingShortcut)
-        art->addWidget(
-            new GlyphBadge(QStringLiteral("record.circle"), QColor::fromRgbF(0.92f, 0.26f, 0.24f), 76, {}, artwork), 0,
-            Qt::AlignCenter);
-    else if (!hotkey)
-        art->addWidget(new GlyphBadge(QStringLiteral("keyboard"), accent(this), 96, {}, artwork), 0, Qt::AlignCenter);
-    else
-        art->addWidget(new PressDemoKeyStrip(*hotkey, 108, true, artwork), 0, Qt::AlignCenter);
+        return new GlyphBadge(QStringLiteral("record.circle"), QColor::fromRgbF(0.92f, 0.26f, 0.24f), 76, {});
+    if (const std::optional<Hotkey> hotkey = settings().switcherHotkey())
+        return new PressDemoKeyStrip(*hotkey, 108, true);
+    return new GlyphBadge(QStringLiteral("keyboard"), accent(this), 96, {});
+}
 
-    auto* detail = new QWidget;
-    auto* column = new QVBoxLayout(detail);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(22);
-    auto* chooser = new QVBoxLayout;
-    chooser->setSpacing(8);
-    QWidget* focusTarget = nullptr;
+QWidget* OnboardingView::shortcutChooser()
+{
     if (m_choosingShortcut) {
         const HotkeyBinding b = settings().binding(HotkeyRole::switcher);
         auto* recorder = new HotkeyRecorder(
-            HotkeyRecorder::Binding { b.get, b.set }, QCoreApplication::translate("Kelvaro", "Press Shortcut"), detail);
+            HotkeyRecorder::Binding { b.get, b.set }, QCoreApplication::translate("Kelvaro", "Press Shortcut"));
         recorder->setObjectName(QStringLiteral("shortcutRecorder"));
         recorder->setBeginsRecording(true);
         auto syncWarning = [recorder] {
@@ -534,53 +500,79 @@ QWidget* OnboardingView::gesture()
         // After the recorder has finished with the key that ended the recording.
         connect(recorder, &HotkeyRecorder::recordingEnded, this,
             [this] { Scheduler::shared().postWhileAlive(this, [this] { setChoosingShortcut(false); }); });
-        chooser->addWidget(recorder);
-        focusTarget = recorder;
-    } else {
-        auto* box = new QFrame(detail);
-        box->setObjectName(QStringLiteral("shortcutBox"));
-        box->setStyleSheet(
-            QStringLiteral("QFrame#shortcutBox { background: palette(base); border: 1px solid palette(mid);"
-                           " border-radius: 11px; }"));
-        auto* row = new QHBoxLayout(box);
-        row->setContentsMargins(6, 6, 6, 6);
-        row->setSpacing(8);
-        if (hotkey) {
-            auto* strip = new KeyStrip(box);
-            QList<KeyStripItem> items;
-            for (const QString& token : hotkey->displayTokens())
-                items << KeyStripItem { token, token, KeyStripItem::modifierCaption(token) };
-            strip->setItems(items);
-            strip->setStripHeight(46);
-            strip->setShowsCaptions(true);
-            strip->setFillsWidth(true);
-            strip->setAccessibleName(
-                QCoreApplication::translate("Kelvaro", "Shortcut: %1").arg(hotkey->accessibilityLabel()));
-            row->addWidget(strip, 1);
-        } else {
-            auto* none = wrapping(QCoreApplication::translate("Kelvaro", "No shortcut set"), box, true, 12);
-            none->setAlignment(Qt::AlignCenter);
-            row->addWidget(none, 1);
-        }
-        auto* rule = new QFrame(box);
-        rule->setFrameShape(QFrame::VLine);
-        rule->setFixedHeight(30);
-        row->addWidget(rule);
-        auto* record = new QToolButton(box);
-        record->setObjectName(QStringLiteral("recordButton"));
-        record->setText(QCoreApplication::translate("Kelvaro", "Record"));
-        record->setIcon(SymbolIcons::icon(QStringLiteral("record.circle"), QColor::fromRgbF(0.92f, 0.26f, 0.24f)));
-        record->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-        record->setToolTip(QCoreApplication::translate("Kelvaro", "Record a different shortcut"));
-        record->setAutoRaise(true);
-        record->setFixedHeight(46);
-        record->setStyleSheet(
-            QStringLiteral("QToolButton { color: rgb(235,66,61); font-weight: 600; padding: 0 4px; }"));
-        connect(record, &QToolButton::clicked, this,
-            [this] { Scheduler::shared().postWhileAlive(this, [this] { setChoosingShortcut(true); }); });
-        row->addWidget(record);
-        chooser->addWidget(box);
+        Scheduler::shared().postWhileAlive(recorder, [recorder] { recorder->setFocus(); });
+        return recorder;
     }
+    const std::optional<Hotkey> hotkey = settings().switcherHotkey();
+    auto* box = new QFrame;
+    box->setObjectName(QStringLiteral("shortcutBox"));
+    box->setStyleSheet(QStringLiteral("QFrame#shortcutBox { background: palette(base); border: 1px solid palette(mid);"
+                                      " border-radius: 11px; }"));
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(6, 6, 6, 6);
+    row->setSpacing(8);
+    if (hotkey) {
+        auto* strip = new KeyStrip(box);
+        QList<KeyStripItem> items;
+        for (const QString& token : hotkey->displayTokens())
+            items << KeyStripItem { token, token, KeyStripItem::modifierCaption(token) };
+        strip->setItems(items);
+        strip->setStripHeight(46);
+        strip->setShowsCaptions(true);
+        strip->setFillsWidth(true);
+        strip->setAccessibleName(
+            QCoreApplication::translate("Kelvaro", "Shortcut: %1").arg(hotkey->accessibilityLabel()));
+        row->addWidget(strip, 1);
+    } else {
+        auto* none = wrapping(QCoreApplication::translate("Kelvaro", "No shortcut set"), box, true, 12);
+        none->setAlignment(Qt::AlignCenter);
+        row->addWidget(none, 1);
+    }
+    auto* rule = new QFrame(box);
+    rule->setFrameShape(QFrame::VLine);
+    rule->setFixedHeight(30);
+    row->addWidget(rule);
+    auto* record = new QToolButton(box);
+    record->setObjectName(QStringLiteral("recordButton"));
+    record->setText(QCoreApplication::translate("Kelvaro", "Record"));
+    record->setIcon(SymbolIcons::icon(QStringLiteral("record.circle"), QColor::fromRgbF(0.92f, 0.26f, 0.24f)));
+    record->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    record->setToolTip(QCoreApplication::translate("Kelvaro", "Record a different shortcut"));
+    record->setAutoRaise(true);
+    record->setFixedHeight(46);
+    record->setStyleSheet(QStringLiteral("QToolButton { color: rgb(235,66,61); font-weight: 600; padding: 0 4px; }"));
+    connect(record, &QToolButton::clicked, this,
+        [this] { Scheduler::shared().postWhileAlive(this, [this] { setChoosingShortcut(true); }); });
+    row->addWidget(record);
+    return box;
+}
+
+void OnboardingView::swapShortcutChooser()
+{
+    // Only the box (or the recorder) and the artwork change: they swap in
+    // place, and the rest of the page moves once to where it goes.
+    const RingAnimation animation = pageAnimation();
+    const bool still = m_platform.displayPreferences().reduceMotion();
+    m_shortcutArtwork->swapTo(shortcutArtwork(), animation, still);
+    m_shortcutChooser->swapTo(shortcutChooser(), animation, still);
+}
+
+QWidget* OnboardingView::gesture()
+{
+    // The artwork, always 213 points high.
+    m_shortcutArtwork = new SwapSlot(shortcutArtwork(), Qt::AlignCenter);
+    m_shortcutArtwork->setFixedHeight(213);
+    m_shortcutArtwork->setMinimumWidth(Layout::columnWidth);
+
+    auto* detail = new QWidget;
+    auto* column = new QVBoxLayout(detail);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(22);
+    auto* chooser = new QVBoxLayout;
+    chooser->setSpacing(8);
+    m_shortcutChooser = new SwapSlot(shortcutChooser(), Qt::AlignTop, detail);
+    m_shortcutChooser->setObjectName(QStringLiteral("shortcutChooser"));
+    chooser->addWidget(m_shortcutChooser);
     auto* reset = new QPushButton(QCoreApplication::translate("Kelvaro", "Use the default instead"), detail);
     reset->setObjectName(QStringLiteral("useDefaultButton"));
     reset->setFlat(true);
@@ -599,9 +591,10 @@ QWidget* OnboardingView::gesture()
     reset->setFont(rf);
     connect(reset, &QPushButton::clicked, this, [this] {
         Scheduler::shared().postWhileAlive(this, [this] {
+            // Back to the box, which shows the default (redrawn at once when
+            // the box was showing already).
             settings().resetHotkey(HotkeyRole::switcher);
-            m_choosingShortcut = false;
-            rebuild(true);
+            setChoosingShortcut(false);
         });
     });
     chooser->addWidget(reset, 0, Qt::AlignHCenter);
@@ -617,12 +610,9 @@ QWidget* OnboardingView::gesture()
         QStringLiteral("hand.tap.fill"), QCoreApplication::translate("Kelvaro", "Let go — Kelvaro switches to it.")));
     column->addLayout(steps);
 
-    QWidget* page = makePage(QCoreApplication::translate("Kelvaro", "Your shortcut"),
+    return makePage(QCoreApplication::translate("Kelvaro", "Your shortcut"),
         QCoreApplication::translate("Kelvaro", "This is what opens the ring. Keep it, or record your own."),
-        Layout::columnWidth, artwork, detail);
-    if (focusTarget)
-        Scheduler::shared().postWhileAlive(focusTarget, [focusTarget] { focusTarget->setFocus(); });
-    return page;
+        Layout::columnWidth, m_shortcutArtwork, detail);
 }
 
 QWidget* OnboardingView::menuBar()

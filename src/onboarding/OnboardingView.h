@@ -21,13 +21,14 @@
 #include <functional>
 #include <optional>
 
+class Crossfade;
 class KeyCapTitle;
 class Platform;
 class QLabel;
-class WidgetMotion;
 class QPushButton;
 class QScrollArea;
 class QVBoxLayout;
+class SwapSlot;
 
 class OnboardingView : public QWidget {
     Q_OBJECT
@@ -62,8 +63,8 @@ public:
 
     // What is on screen now (tests and assistive tools).
     QWidget* currentPage() const { return m_current; }
-    // The page fading out while the current one fades in (null at rest).
-    QWidget* outgoingPage() const { return m_outgoing; }
+    // The picture of the page before, fading out over the current one (null at rest).
+    Crossfade* outgoingPage() const;
     // How far the current page has faded in: 0 to 1.
     double pageShown() const;
     QString pageTitle() const;
@@ -83,7 +84,6 @@ protected:
 private:
     const Platform& m_platform;
     void rebuild(bool animate);
-    void showPageFade(double shown);
     void dropOutgoing();
     void retranslateFooter();
     void finish(bool fromLastPage);
@@ -95,6 +95,9 @@ private:
     QWidget* welcome();
     QWidget* accessibility();
     QWidget* gesture();
+    QWidget* shortcutArtwork();
+    QWidget* shortcutChooser();
+    void swapShortcutChooser();
     QWidget* menuBar();
     QWidget* step(const QString& symbol, const QString& text);
 
@@ -109,9 +112,10 @@ private:
     QWidget* m_pageHost = nullptr;
     QVBoxLayout* m_pageLayout = nullptr;
     QPointer<QWidget> m_current;
-    QPointer<QWidget> m_outgoing;
-    WidgetMotion* m_pageMotion = nullptr;
+    QPointer<Crossfade> m_outgoing;
     bool m_moving = false; // the page being built comes in on the spring
+    QPointer<SwapSlot> m_shortcutArtwork; // the shortcut page's artwork, box or recorder
+    QPointer<SwapSlot> m_shortcutChooser;
     std::optional<double> m_shownShieldTilt; // the access page's shield as last built
     KeyCapTitle* m_title = nullptr;
     QLabel* m_subtitle = nullptr;

@@ -4,8 +4,11 @@
 #include "editors/KeyStrip.h"
 #include "ringkit/RingAnimation.h"
 #include "ringkit/WidgetMotion.h"
+#include "settings/SettingsMotion.h"
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QLayout>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,6 +25,16 @@ QColor OnboardingStyle::secondary(const QWidget* w)
     QColor c = w->palette().color(QPalette::WindowText);
     c.setAlphaF(0.62f);
     return c;
+}
+
+QPixmap OnboardingStyle::picture(QWidget* area, const QRect& rect)
+{
+    const double ratio = area->devicePixelRatioF();
+    QPixmap picture((QSizeF(rect.size()) * ratio).toSize());
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(area->window()->palette().color(QPalette::Window));
+    area->render(&picture, QPoint(), QRegion(rect & area->rect()), QWidget::DrawChildren);
+    return picture;
 }
 
 SymbolView::SymbolView(QString symbol, QColor colour, int side, QWidget* parent)
@@ -215,4 +228,118 @@ void NoticeButton::paintEvent(QPaintEvent*)
     p.setPen(Qt::black);
     p.setFont(font());
     p.drawText(face, Qt::AlignCenter | Qt::TextSingleLine, text());
+}
+
+// ---- Swapping in place --------------------------------------------------------------------------
+
+SwapSlot::SwapSlot(QWidget* content, Qt::Alignment alignment, QWidget* parent)
+    : QWidget(parent)
+    , m_content(content)
+    , m_alignment(alignment)
+    , m_motion(new WidgetMotion(this, 1.0))
+{
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    if (m_content)
+        m_content->setParent(this);
+    connect(m_motion, &WidgetMotion::changed, this, &SwapSlot::follow);
+}
+
+double SwapSlot::shown() const { return std::clamp(m_motion->value(), 0.0, 1.0); }
+
+int SwapSlot::heightOf(const QWidget* w, int width) const
+{
+    if (!w)
+        return 0;
+    const int h
+        = m_alignment & Qt::AlignTop && w->hasHeightForWidth() ? w->heightForWidth(width) : w->sizeHint().height();
+    return std::max(h, w->minimumSizeHint().height());
+}
+
+int SwapSlot::heightForWidth(int width) const
+{
+    const int to = heightOf(m_content, width);
+    // On the way from the height before to the content's, on the slot's curve
+    // (whose small overshoot stays inside the pixel it ends on).
+    return m_motion->isAnimating() ? int(std::lround(m_fromHeight + (to - m_fromHeight) * m_motion->value())) : to;
+}
+
+bool SwapSlot::hasHeightForWidth() const { return m_content && m_content->hasHeightForWidth(); }
+
+QSize SwapSlot::sizeHint() const
+{
+    int w = m_content ? m_content->sizeHint().width() : 0;
+    // As wide as before until the picture of what it showed has gone.
+    if (m_motion->isAnimating())
+        w = std::max(w, m_fromWidth);
+    return { std::max(w, 0), std::max(heightForWidth(width() > 0 ? width() : w), 0) };
+}
+
+bool SwapSlot::event(QEvent* event)
+{
+    // The content asks for another size (a message appears under a field).
+    if (event->type() == QEvent::LayoutRequest)
+        follow();
+    return QWidget::event(event);
+}
+
+void SwapSlot::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    place();
+}
+
+void SwapSlot::place()
+{
+    if (!m_content)
+        return;
+    if (m_alignment & Qt::AlignTop) {
+        m_content->setGeometry(0, 0, width(), heightOf(m_content, width()));
+    } else {
+        QSize size = m_content->sizeHint().expandedTo(m_content->minimumSizeHint()).boundedTo(this->size());
+        m_content->setGeometry(QRect(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size));
+    }
+}
+
+void SwapSlot::swapTo(QWidget* next, const RingAnimation& animation, bool still)
+{
+    // What the slot shows now (the fade of an earlier swap included), over
+    // the window's background, as tall as the taller of the two contents: laid
+    // over the new content and faded out, it dissolves into it.
+    const int from = height();
+    const int to = heightOf(next, width());
+    const QRect area(0, 0, width(), std::max(from, to));
+    const QPixmap before = still || !isVisible() ? QPixmap() : OnboardingStyle::picture(this, area);
+    delete m_outgoing; // part of the picture now
+    if (QWidget* old = m_content) {
+        old->hide();
+        old->setParent(nullptr); // gone from the page at once
+        old->deleteLater();
+    }
+    m_content = next;
+    if (next) {
+        next->setParent(this);
+        place();
+        next->show();
+    }
+    m_fromHeight = from;
+    m_fromWidth = width();
+    m_outgoing = Crossfade::over(this, area, before, animation);
+    if (m_outgoing) {
+        m_motion->setValue(0.0);
+        m_motion->animateTo(1.0, animation);
+    } else {
+        m_motion->setValue(1.0);
+    }
+    follow();
+}
+
+void SwapSlot::follow()
+{
+    // The page around moves in this frame, not once the event loop lays it out.
+    updateGeometry();
+    for (QWidget* w = parentWidget(); w && !w->isWindow(); w = w->parentWidget()) {
+        if (QLayout* layout = w->layout())
+            layout->activate();
+    }
+    place();
 }

@@ -3,10 +3,13 @@
 // colour, the accent disc of an instruction row, the page dots, the switcher
 // ring in miniature and the card of what Kelvaro needs of the desktop.
 
+#include "ringkit/RingAnimation.h"
 #include "settings/AccessibilityPermissionMonitor.h"
 #include "settings/SettingsView.h"
 
 #include <QColor>
+#include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
@@ -16,6 +19,12 @@ namespace OnboardingStyle {
 QColor accent(const QWidget* w);
 // The window text, faded for secondary lines.
 QColor secondary(const QWidget* w);
+// What `rect` of `area` shows now over the window's background (which fills
+// what lies outside `area`), as one opaque picture. Faded out over
+// what replaces it, it dissolves into it as one piece: drawn together, every
+// part of it fades alike, whatever draws it (a scroll area's filled viewport,
+// a child with a look of its own).
+QPixmap picture(QWidget* area, const QRect& rect);
 }
 
 // A symbol drawn in a colour, `side` points square.
@@ -84,6 +93,51 @@ private:
 };
 
 class WidgetMotion;
+
+// A place on a page whose content is swapped in place: what it showed fades
+// out where it stood while the new content fades in over it, and the place
+// takes the new content's height along the same curve, so whatever stands
+// around it on the page moves once, with it, to where it goes. What it showed
+// before is kept as a picture while it fades: it takes no click, no focus
+// and shows nothing twice to assistive tools. Under Reduce Motion, or while
+// hidden, the swap is immediate.
+class SwapSlot : public QWidget {
+    Q_OBJECT
+public:
+    // Qt::AlignTop lays the content over the slot's width at its top;
+    // Qt::AlignCenter centres it at its own size.
+    SwapSlot(QWidget* content, Qt::Alignment alignment, QWidget* parent = nullptr);
+
+    QWidget* content() const { return m_content; }
+    // Replaces the content by `next` (taken over; the old content is
+    // deleted); `still`: at once.
+    void swapTo(QWidget* next, const RingAnimation& animation, bool still);
+    // How far the content has come in: 0 at a swap, 1 at rest.
+    double shown() const;
+    // The picture of what the slot showed before, fading out (null at rest).
+    QWidget* outgoing() const { return m_outgoing; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
+
+protected:
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int heightOf(const QWidget* w, int width) const;
+    void place();
+    void follow();
+
+    QPointer<QWidget> m_content;
+    QPointer<QWidget> m_outgoing;
+    Qt::Alignment m_alignment;
+    WidgetMotion* m_motion;
+    int m_fromHeight = 0;
+    int m_fromWidth = 0;
+};
 
 // The launch notice's white "Settings…" button: a capsule in the key caps'
 // ink with a soft ink shadow that tightens while it is pressed. The press

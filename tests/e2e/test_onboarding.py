@@ -196,6 +196,85 @@ def notice_and_help(tag, check_details):
         app.stop()
 
 
+def burst(region, name, action, seconds=0.8, keep=8):
+    """Runs `action` while the screen's `region` is captured as fast as it
+    goes, and keeps up to `keep` of the frames that differ from the one
+    before, spread over the motion, as build/e2e-artefacts/<name>-NN.png and
+    side by side as <name>.png, to look at. Returns how many frames moved;
+    nothing is judged by it (a busy machine may catch few or none)."""
+    import threading
+    frames, done = [], threading.Event()
+
+    def grab():
+        while not done.is_set():
+            frames.append(k.capture(region))
+
+    frames.append(k.capture(region))
+    worker = threading.Thread(target=grab)
+    worker.start()
+    try:
+        action()
+        time.sleep(seconds)
+    finally:
+        done.set()
+        worker.join()
+    moved = [f for i, f in enumerate(frames) if i == 0 or f != frames[i - 1]]
+    if len(moved) > keep:
+        moved = [moved[round(i * (len(moved) - 1) / (keep - 1))] for i in range(keep)]
+    pixel = max(len(moved[0]) // max(region[2] * region[3], 1), 1)
+    paths = []
+    for i, frame in enumerate(moved):
+        raw = os.path.join(k.ARTEFACTS, "%s-%02d.rgb" % (name, i))
+        with open(raw, "wb") as f:
+            f.write(frame)
+        path = os.path.join(k.ARTEFACTS, "%s-%02d.png" % (name, i))
+        k.run("convert", "-size", "%dx%d" % (region[2], region[3]), "-depth", str(pixel * 8 // 3), "rgb:" + raw, path,
+              timeout=20)
+        os.remove(raw)
+        paths.append(path)
+    k.run("convert", *paths, "-resize", "50%", "+append", os.path.join(k.ARTEFACTS, name + ".png"), timeout=30)
+    print("# %s: %d frames caught, %d of them changed" % (name, len(frames), len(moved) - 1))
+    return len(moved) - 1
+
+
+def wizard_motion(tag):
+    """The wizard's changes as bursts of frames: the language page giving way
+    to the welcome page, and on the shortcut page Record bringing in the
+    recorder and Escape taking it back. What must hold is checked once each
+    change has come to rest; the frames in between are kept to look at (the
+    whole language page fades at once, and nothing on the shortcut page
+    shows twice)."""
+    write_defaults()
+    app = k.Process([k.binary("kelvaro")], name="kelvaro-motion-" + tag)
+    try:
+        wizard = k.wait_until(lambda: kelvaro_window(app.pid, 500), timeout=15)
+        if not k.check(wizard is not None, "%s: the wizard appears for the motion frames" % tag):
+            return
+        wid = wizard[0]
+        k.activate(wid)
+        region = k.window_geometry(wid)
+        k.wait_settled(region)
+        burst(region, "wizard-motion-%s-language-to-welcome" % tag, lambda: k.key("Return"))
+        k.wait_settled(region)
+        shoot(wid, "wizard-motion-%s-welcome" % tag)
+        last = k.capture(region)
+        for _ in range(2):  # the access page, then the shortcut page
+            k.key("Return")
+            k.wait_settled(region, since=last)
+            last = k.capture(region)
+        burst(region, "wizard-motion-%s-record" % tag, lambda: k.press(app, "Record"))
+        k.check(k.wait_until(lambda: k.recording(app.pid), timeout=5),
+                "%s: Record brings in the recorder, recording at once" % tag)
+        k.wait_settled(region)
+        burst(region, "wizard-motion-%s-escape" % tag, lambda: k.key("Escape"))
+        k.check(k.wait_until(lambda: k.accessible_elements(app.pid, "Record"), timeout=5),
+                "%s: Escape brings the shortcut box back" % tag)
+        k.wait_settled(region)
+        shoot(wid, "wizard-motion-%s-after-escape" % tag)
+    finally:
+        app.stop()
+
+
 def accessibility_bus(on):
     k.run("gdbus", "call", "--session", "-d", "org.a11y.Bus", "-o", "/org/a11y/bus", "-m",
           "org.freedesktop.DBus.Properties.Set", "org.a11y.Status", "IsEnabled", "<%s>" % ("true" if on else "false"))
@@ -236,6 +315,7 @@ def main():
         for other in others:
             other.stop()
     notice_and_help("en-light", True)
+    wizard_motion("en-light")
 
     # The same pages in dark appearance and in three more languages.
     for language, appearance, tag in ((None, "dark", "en-dark"), ("ja", "light", "ja-light"), ("ja", "dark", "ja-dark"),

@@ -7,12 +7,15 @@
 #include "onboarding/OnboardingView.h"
 #include "onboarding/PressDemoKeyStrip.h"
 #include "onboarding/WizardArtwork.h"
+#include "onboarding/OnboardingWidgets.h"
 #include "platform/sim/SimDesktopAccess.h"
 #include "ringkit/WidgetMotion.h"
 #include "platform/sim/SimDisplayPreferences.h"
 #include "platform/sim/SimKeyTap.h"
 #include "editors/HotkeyRecorder.h"
 #include "editors/KeyStrip.h"
+#include "settings/LanguageTiles.h"
+#include "settings/SettingsMotion.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -21,8 +24,10 @@
 #include <QPushButton>
 #include <QGraphicsOpacityEffect>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <set>
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QToolButton>
@@ -250,11 +255,6 @@ template <typename Each> void playFrames(TestSupport::SimEnvironment& env, Each 
         each();
     }
 }
-double opacityOf(QWidget* page)
-{
-    auto* effect = page ? qobject_cast<QGraphicsOpacityEffect*>(page->graphicsEffect()) : nullptr;
-    return effect ? effect->opacity() : 1.0;
-}
 }
 
 // Every change of the wizard moves on one spring, the page before fading
@@ -272,13 +272,12 @@ TEST_F(Onboarding, PageChangesShieldAndShortcutBoxMoveOnTheWizardsSpring)
 
     auto fadesBothWays = [&](const char* what) {
         SCOPED_TRACE(what);
-        QPointer<QWidget> outgoing = wizard.outgoingPage();
+        QPointer<Crossfade> outgoing = wizard.outgoingPage();
         QPointer<QWidget> incoming = wizard.currentPage();
         ASSERT_TRUE(outgoing);
-        EXPECT_NE(outgoing, incoming);
         int both = 0;
         playFrames(env, [&] {
-            const double in = opacityOf(incoming), out = outgoing ? opacityOf(outgoing) : 0.0;
+            const double in = wizard.pageShown(), out = outgoing ? outgoing->opacity() : 0.0;
             if (in > 0.05 && in < 0.95 && out > 0.05 && out < 0.95)
                 ++both;
         });
@@ -309,22 +308,175 @@ TEST_F(Onboarding, PageChangesShieldAndShortcutBoxMoveOnTheWizardsSpring)
     EXPECT_EQ(tilts.back(), 3);
     settle();
 
-    // The shortcut page: the recorder comes in on the spring, and the box back.
-    wizard.advance();
-    playFrames(env, [] {});
-    settle();
-    wizard.setChoosingShortcut(true);
-    fadesBothWays("to the recorder");
-    wizard.setChoosingShortcut(false);
-    fadesBothWays("back to the box");
-
     // Under Reduce Motion: at once, nothing left fading.
     env.sim().displayPreferences().setReduceMotion(true);
-    wizard.setChoosingShortcut(true);
+    wizard.advance();
     EXPECT_FALSE(wizard.outgoingPage());
     EXPECT_EQ(wizard.pageShown(), 1.0);
     wizard.advance();
     EXPECT_FALSE(wizard.outgoingPage());
+    env.sim().displayPreferences().setReduceMotion(false);
+    AnimationEngine::shared().setFrameInterval(0.0);
+}
+
+// Leaving the language page, the whole page fades out as one: on screen, at
+// every frame, the tiles (drawn in a scroll area that fills its background)
+// keep exactly as much of their look as the title, the subtitle and the
+// system row, down to nothing, as the welcome page comes in.
+TEST_F(Onboarding, LanguagePageFadesOutAsOnePiece)
+{
+    AnimationEngine::shared().setFrameInterval(1.0 / 60.0);
+    OnboardingView wizard(env.platform(), [](bool) {});
+    showActive(&wizard);
+    settle();
+    QCoreApplication::processEvents();
+    // What the window shows, as the screen has it.
+    auto screen = [&] {
+        QCoreApplication::processEvents();
+        return wizard.screen()->grabWindow(wizard.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QWidget* page = wizard.currentPage();
+    QList<QPair<QString, QRect>> parts;
+    auto part = [&](const QString& name, QWidget* w) {
+        ASSERT_TRUE(w) << name.toStdString();
+        parts.append({ name, QRect(w->mapTo(&wizard, QPoint(0, 0)), w->size()) });
+    };
+    part(QStringLiteral("title"), find<QWidget>(page, "pageTitle"));
+    part(QStringLiteral("subtitle"), find<QWidget>(page, "pageSubtitle"));
+    part(QStringLiteral("system row"), find<QWidget>(page, "system-language"));
+    const auto tiles = page->findChildren<LanguageTile*>();
+    ASSERT_EQ(tiles.size(), 17);
+    for (LanguageTile* tile : tiles)
+        part(tile->text(), tile);
+    const QImage before = screen();
+
+    wizard.advance();
+    std::vector<QImage> frames;
+    playFrames(
+        env, [&] { frames.push_back(screen()); }, 0.6);
+    settle();
+    playFrames(
+        env, [] {}, 0.5);
+    const QImage after = screen();
+    ASSERT_EQ(wizard.page(), 1);
+
+    // How much of the page before a frame still shows in `rect`: 1 all of
+    // it, 0 none, read where the two pages differ most.
+    auto left = [&](const QImage& frame, const QRect& rect) -> std::optional<double> {
+        double sum = 0;
+        int n = 0;
+        for (int y = rect.top(); y <= rect.bottom(); y += 2) {
+            for (int x = rect.left(); x <= rect.right(); x += 2) {
+                const int b = qGray(before.pixel(x, y)), a = qGray(after.pixel(x, y));
+                if (std::abs(b - a) < 80)
+                    continue;
+                sum += double(qGray(frame.pixel(x, y)) - a) / double(b - a);
+                ++n;
+            }
+        }
+        return n ? std::optional<double>(sum / n) : std::nullopt;
+    };
+    int between = 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        std::optional<double> low, high;
+        QString lowName, highName;
+        for (const auto& [name, rect] : parts) {
+            const std::optional<double> l = left(frames[i], rect);
+            if (!l)
+                continue;
+            if (!low || *l < *low)
+                low = l, lowName = name;
+            if (!high || *l > *high)
+                high = l, highName = name;
+        }
+        ASSERT_TRUE(low && high);
+        EXPECT_LT(*high - *low, 0.1) << "frame " << i << ": " << highName.toStdString() << " keeps " << *high
+                                     << " of its look, " << lowName.toStdString() << " " << *low;
+        if (*low > 0.1 && *high < 0.9)
+            ++between;
+    }
+    EXPECT_GE(between, 3) << "the page fades over several frames";
+    const std::optional<double> last = left(frames.back(), parts.front().second);
+    EXPECT_TRUE(last && std::abs(*last) < 0.05) << "gone by the end";
+    AnimationEngine::shared().setFrameInterval(0.0);
+}
+
+// Record swaps the box for the recorder in place, and Escape swaps it back:
+// the page is not built again, nothing on it is there twice, the artwork
+// and the box dissolve into their successors, and the rest of the page (the
+// title, the steps, "Use the default instead") moves once, along the
+// wizard's spring, to where it goes. Under Reduce Motion the swap is at once.
+TEST_F(Onboarding, RecordSwapsTheBoxForTheRecorderInPlace)
+{
+    AnimationEngine::shared().setFrameInterval(1.0 / 60.0);
+    OnboardingView wizard(env.platform(), [](bool) {});
+    wizard.show();
+    for (int i = 0; i < 3; ++i)
+        wizard.advance();
+    playFrames(env, [] {});
+    settle();
+    QWidget* page = wizard.currentPage();
+    auto y = [&](const char* name) {
+        QWidget* w = find<QWidget>(&wizard, name);
+        return w ? w->mapTo(&wizard, QPoint(0, 0)).y() : -1;
+    };
+    auto stepsY = [&] {
+        const auto steps = wizard.findChildren<QWidget*>(QStringLiteral("step"));
+        return steps.isEmpty() ? -1 : steps.first()->mapTo(&wizard, QPoint(0, 0)).y();
+    };
+    const int titleAtRest = y("pageTitle"), stepsAtRest = stepsY(), resetAtRest = y("useDefaultButton");
+
+    auto swap = [&](bool recording, const char* what) {
+        SCOPED_TRACE(what);
+        const int title0 = y("pageTitle"), steps0 = stepsY(), reset0 = y("useDefaultButton");
+        wizard.setChoosingShortcut(recording);
+        EXPECT_EQ(wizard.currentPage(), page) << "the same page";
+        EXPECT_FALSE(wizard.outgoingPage());
+        auto* chooser = find<SwapSlot>(page, "shortcutChooser");
+        ASSERT_TRUE(chooser);
+        EXPECT_TRUE(chooser->outgoing()) << "the box before dissolves";
+        std::vector<int> titles { title0 }, steps { steps0 }, resets { reset0 };
+        playFrames(env, [&] {
+            EXPECT_EQ(wizard.findChildren<KeyCapTitle*>().size(), 1);
+            EXPECT_EQ(wizard.findChildren<QWidget*>(QStringLiteral("step")).size(), 3);
+            EXPECT_EQ(wizard.findChildren<QWidget*>(QStringLiteral("useDefaultButton")).size(), 1);
+            EXPECT_EQ(bool(find<QWidget>(page, "shortcutRecorder")), recording);
+            EXPECT_EQ(bool(find<QWidget>(page, "shortcutBox")), !recording);
+            titles.push_back(y("pageTitle"));
+            steps.push_back(stepsY());
+            resets.push_back(y("useDefaultButton"));
+        });
+        settle();
+        EXPECT_FALSE(chooser->outgoing());
+        for (const auto* track : { &titles, &steps, &resets }) {
+            const std::vector<int>& ys = *track;
+            const bool up = ys.back() < ys.front();
+            EXPECT_NE(ys.back(), ys.front()) << "it moves";
+            std::set<int> places;
+            for (size_t i = 1; i < ys.size(); ++i) {
+                EXPECT_TRUE(up ? ys[i] <= ys[i - 1] : ys[i] >= ys[i - 1]) << "once, one way: frame " << i;
+                if (ys[i] != ys.front() && ys[i] != ys.back())
+                    places.insert(ys[i]);
+            }
+            EXPECT_GE(places.size(), 3u) << "along the way, not in one step";
+        }
+        // The recorder is taller: the steps go down, the centred title up.
+        EXPECT_EQ(titles.back() < titles.front(), recording);
+        EXPECT_EQ(steps.back() > steps.front(), recording);
+    };
+    swap(true, "Record");
+    swap(false, "Escape");
+    EXPECT_EQ(y("pageTitle"), titleAtRest);
+    EXPECT_EQ(stepsY(), stepsAtRest);
+    EXPECT_EQ(y("useDefaultButton"), resetAtRest);
+
+    env.sim().displayPreferences().setReduceMotion(true);
+    wizard.setChoosingShortcut(true);
+    auto* chooser = find<SwapSlot>(page, "shortcutChooser");
+    ASSERT_TRUE(chooser);
+    EXPECT_FALSE(chooser->outgoing());
+    EXPECT_EQ(chooser->shown(), 1.0);
+    EXPECT_TRUE(find<QWidget>(page, "shortcutRecorder"));
     env.sim().displayPreferences().setReduceMotion(false);
     AnimationEngine::shared().setFrameInterval(0.0);
 }
@@ -380,7 +532,10 @@ TEST_F(Onboarding, ShortcutBoxCapsCarryTheirCaptionsAndTheStepsAreSpaced)
 
     // Norwegian: a two-line subtitle and a two-line hint under the recorder.
     settings().setLanguage(AppLanguage::norwegian);
-    QCoreApplication::sendPostedEvents();
+    // The recorder's message finds its lines at the recorder's width, and
+    // the page its height from them, one round of the event loop each.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::sendPostedEvents();
     ASSERT_TRUE(wizard.isChoosingShortcut());
     page = wizard.currentPage();
     auto* recorder = find<QWidget>(page, "shortcutRecorder");
