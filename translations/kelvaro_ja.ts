@@ -2053,10 +2053,6 @@
         <source>Your login password was not accepted. No saved password was released.</source>
         <translation>ログインパスワードが受け付けられませんでした。保存したパスワードは渡されていません。</translation>
     </message>
-    <message>
-        <source>Enter your login password to use saved passwords.</source>
-        <translation type="vanished">保存したパスワードを使うには、ログインパスワードを入力してください。</translation>
-    </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
         <translation>

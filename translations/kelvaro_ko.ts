@@ -2053,10 +2053,6 @@
         <source>Your login password was not accepted. No saved password was released.</source>
         <translation>로그인 암호가 승인되지 않았습니다. 저장된 암호는 제공되지 않았습니다.</translation>
     </message>
-    <message>
-        <source>Enter your login password to use saved passwords.</source>
-        <translation type="vanished">저장된 암호를 사용하려면 로그인 암호를 입력하세요.</translation>
-    </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
         <translation>

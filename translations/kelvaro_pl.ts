@@ -2083,10 +2083,6 @@
         <source>Your login password was not accepted. No saved password was released.</source>
         <translation>Twoje hasło logowania nie zostało przyjęte. Nie udostępniono żadnego zapisanego hasła.</translation>
     </message>
-    <message>
-        <source>Enter your login password to use saved passwords.</source>
-        <translation type="vanished">Wpisz swoje hasło logowania, aby używać zapisanych haseł.</translation>
-    </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
         <translation>

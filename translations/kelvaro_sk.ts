@@ -2083,10 +2083,6 @@
         <source>Your login password was not accepted. No saved password was released.</source>
         <translation>Vaše prihlasovacie heslo nebolo prijaté. Nevydalo sa žiadne uložené heslo.</translation>
     </message>
-    <message>
-        <source>Enter your login password to use saved passwords.</source>
-        <translation type="vanished">Ak chcete používať uložené heslá, zadajte svoje prihlasovacie heslo.</translation>
-    </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
         <translation>

@@ -2098,10 +2098,6 @@
         <source>Your login password was not accepted. No saved password was released.</source>
         <translation>Vaše geslo za prijavo ni bilo sprejeto. Izdano ni bilo nobeno shranjeno geslo.</translation>
     </message>
-    <message>
-        <source>Enter your login password to use saved passwords.</source>
-        <translation type="vanished">Za uporabo shranjenih gesel vnesite svoje geslo za prijavo.</translation>
-    </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
         <translation>

@@ -2068,10 +2068,6 @@
         <source>Your login password was not accepted. No saved password was released.</source>
         <translation>Fjalëkalimi juaj i hyrjes nuk u pranua. Nuk u dha asnjë fjalëkalim i ruajtur.</translation>
     </message>
-    <message>
-        <source>Enter your login password to use saved passwords.</source>
-        <translation type="vanished">Vendosni fjalëkalimin tuaj të hyrjes për të përdorur fjalëkalimet e ruajtura.</translation>
-    </message>
     <message numerus="yes">
         <source>The window you chose was closed or is no longer in front. Your password is on the clipboard for %n seconds.</source>
         <translation>
