@@ -54,8 +54,18 @@ QDateTime CapturedSession::capturedDate() const
 
 QString CapturedSession::defaultName(const QDateTime& date, const QLocale& locale)
 {
-    // The interface language's month names, not the system's.
-    return locale.toString(date.toLocalTime(), QStringLiteral("d MMM, HH:mm"));
+    // The interface language's month names, not the system's. Japanese and
+    // Korean name the month by its number ("12月"), so the day follows it with
+    // its own counter word, as those languages write a date.
+    const QDateTime local = date.toLocalTime();
+    switch (locale.language()) {
+    case QLocale::Japanese:
+        return locale.toString(local, QStringLiteral("M月d日 HH:mm"));
+    case QLocale::Korean:
+        return locale.toString(local, QStringLiteral("M월 d일 HH:mm"));
+    default:
+        return locale.toString(local, QStringLiteral("d MMM, HH:mm"));
+    }
 }
 
 double CapturedSession::referenceSeconds(const QDateTime& date)

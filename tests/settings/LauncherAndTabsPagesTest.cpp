@@ -312,8 +312,17 @@ TEST_F(Pages, ACaptureIsNamedInTheInterfaceLanguageAndItsPickerCutsNothing)
         const QLocale locale { QString::fromLatin1(code) };
         EXPECT_FALSE(name.contains(QStringLiteral("Dec"))) << code << ": " << name.toStdString();
         EXPECT_TRUE(name.contains(locale.monthName(12, QLocale::ShortFormat))) << code << ": " << name.toStdString();
-        EXPECT_EQ(name, locale.toString(when.toLocalTime(), QStringLiteral("d MMM, HH:mm")));
+        if (language != AppLanguage::japanese) {
+            EXPECT_EQ(name, locale.toString(when.toLocalTime(), QStringLiteral("d MMM, HH:mm")));
+        }
     }
+    // Where the month is a number, the day carries its counter word after it.
+    AppSettings::shared().setLanguage(AppLanguage::japanese);
+    EXPECT_EQ(CapturedTabStore(env.defaults(), clock).add(tabs).name,
+        QLocale(QLocale::Japanese).toString(when.toLocalTime(), QStringLiteral("M月d日 HH:mm")));
+    AppSettings::shared().setLanguage(AppLanguage::korean);
+    EXPECT_EQ(CapturedTabStore(env.defaults(), clock).add(tabs).name,
+        QLocale(QLocale::Korean).toString(when.toLocalTime(), QStringLiteral("M월 d일 HH:mm")));
     AppSettings::shared().setLanguage(AppLanguage::english);
 
     // However narrow the picker, the name and the summary show whole: the
