@@ -21,8 +21,8 @@ import zlib
 
 sys.path.insert(0, os.path.dirname(__file__))
 from kelvaro_e2e import (Probe, Process, activate, active_window, binary, capture, check, current_desktop,  # noqa: E402
-                         find_window, finish, holds, move_pointer, pixel, run, settled_screenshot, wait_settled,
-                         wait_until)
+                         find_window, finish, holds, move_pointer, pixel, run, screenshot, settled_screenshot,
+                         wait_settled, wait_until)
 
 DATA = os.environ["XDG_DATA_HOME"]
 CLIENT = binary("kelvaro-test-client")
@@ -250,12 +250,23 @@ def main():
                 check(burst.expect("mapped", 30) is not None, "the %d new windows are mapped" % BURST)
                 over = wait_until(lambda: windows_over(ring.window) == [], timeout=5, interval=0.05)
                 check(over, "the ring lies above every new window (%d above it)" % len(windows_over(ring.window) or []))
-                shot = settled_screenshot("switcher-panel-over-burst", ring.region)
+                # The compositor takes a while to draw two hundred new
+                # windows, and until it has, the screen still shows its last
+                # picture (which does not change, so it looks settled): wait
+                # until the ring's icons are seen on top.
+                seen = {}
+
+                def icons_seen():
+                    shot = screenshot("switcher-panel-over-burst")
+                    for name, hue in (("Alpha", "red"), ("Gamma", "orange")):
+                        rgb = pixel(shot, *ring.at(124, ring.wedge_arc(name)))
+                        seen[name] = (rgb, rgb is not None and rgb[0] > 180 and rgb[2] < 90
+                                      and (rgb[1] < 90 if hue == "red" else rgb[1] > 120))
+                    return all(ok for _, ok in seen.values())
+                wait_until(icons_seen, timeout=20, interval=0.5)
                 for name, hue in (("Alpha", "red"), ("Gamma", "orange")):
-                    rgb = pixel(shot, *ring.at(124, ring.wedge_arc(name)))
-                    seen = (rgb is not None and rgb[0] > 180 and rgb[2] < 90
-                            and (rgb[1] < 90 if hue == "red" else rgb[1] > 120))
-                    check(seen, "the ring shows over them: %s's %s icon is seen (%s)" % (name, hue, rgb))
+                    rgb, ok = seen[name]
+                    check(ok, "the ring shows over them: %s's %s icon is seen (%s)" % (name, hue, rgb))
             finally:
                 burst.stop()
             probe.send("hidenow")
