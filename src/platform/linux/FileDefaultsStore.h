@@ -21,6 +21,7 @@
 #include <QString>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -95,7 +96,9 @@ private:
     QString setAside(const QString& reason, Aftermath aftermath);
     QString copyAside(const QByteArray& bytes, const QString& suffix, const QString& why);
     QStringList keptCopies(const QString& suffix) const;
-    QString keptCopyOf(const QByteArray& digest, qint64 size, const QString& suffix) const;
+    // The kept copy with these contents (`digest` gives their SHA-256, asked
+    // only when a copy is as long), or empty.
+    QString keptCopyOf(const std::function<QByteArray()>& digest, qint64 size, const QString& suffix) const;
     void pruneKeptCopies(const QString& keep);
     void removeStaleTemporaries();
     bool takeLock(QLockFile& lock);
