@@ -195,7 +195,8 @@ FileDefaultsStore::ReadResult FileDefaultsStore::readFile(Contents& into, QStrin
     Contents contents;
     if (!decode(file.bytes, contents, reason))
         return ReadResult::unreadable;
-    if ((!contents.tooDeep.empty() || !contents.invalidText.empty()) && !m_keptDamaged) {
+    if ((!contents.tooDeep.empty() || !contents.invalidText.empty() || !contents.outOfRange.empty())
+        && !m_keptDamaged) {
         m_keptDamaged = true;
         const auto named = [](const std::set<std::string>& keys) {
             QStringList names;
@@ -208,6 +209,8 @@ FileDefaultsStore::ReadResult FileDefaultsStore::readFile(Contents& into, QStrin
             whys << QStringLiteral("%1 nested deeper than %2 levels").arg(named(contents.tooDeep)).arg(maxJsonDepth);
         if (!contents.invalidText.empty())
             whys << QStringLiteral("%1 not valid UTF-8 text").arg(named(contents.invalidText));
+        if (!contents.outOfRange.empty())
+            whys << QStringLiteral("%1 holding a number out of range").arg(named(contents.outOfRange));
         const QString why = whys.join(QStringLiteral("; "));
         const QString aside = copyAside(file.bytes, QStringLiteral(".corrupt-"), why);
         if (!aside.isEmpty() && QThread::currentThread() == thread())

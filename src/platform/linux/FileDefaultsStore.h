@@ -79,6 +79,9 @@ public:
         // Entries (and top-level members) whose text is not UTF-8, dropped;
         // named with U+FFFD for each byte that is not text.
         std::set<std::string> invalidText;
+        // Entries (and top-level members) holding a number too large for a
+        // double, dropped.
+        std::set<std::string> outOfRange;
     };
     // Decodes the bytes of a defaults file (false and a reason when it is
     // not one) and encodes contents as the file's text; exposed for tests.
