@@ -176,6 +176,9 @@ QByteArray withMarkers(const QByteArray& bytes, const Marker* invalid,
 
 bool FileDefaultsStore::decode(const QByteArray& bytes, Contents& into, QString* reason)
 {
+    QString unasked;
+    if (!reason)
+        reason = &unasked;
     if (bytes.trimmed().isEmpty()) {
         *reason = QStringLiteral("empty file");
         return false;

@@ -83,8 +83,9 @@ public:
         // double, dropped.
         std::set<std::string> outOfRange;
     };
-    // Decodes the bytes of a defaults file (false and a reason when it is
-    // not one) and encodes contents as the file's text; exposed for tests.
+    // Decodes the bytes of a defaults file (false, and a reason unless
+    // `reason` is null, when it is not one) and encodes contents as the
+    // file's text.
     static bool decode(const QByteArray& bytes, Contents& into, QString* reason);
     static std::string encode(const Contents& contents);
 
