@@ -11,6 +11,11 @@
 // the value is moved to the backup key instead (the elements that could be
 // read stay under `key`); when even that cannot be done it is left in place,
 // and the caller must not replace it.
+//
+// Damaged text costs no more than it must: a byte that is not UTF-8 reads as
+// U+FFFD, and a list whose text no longer parses as a whole (a quote lost,
+// a bracket cut off) still gives every element object that can be read from
+// it; the stored value is kept aside as it was all the same.
 
 #include "platform/DefaultsStore.h"
 
@@ -19,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
@@ -49,11 +55,25 @@ public:
     // nothing, with the reason in *error.
     static std::optional<nlohmann::json> parseStored(const QVariant& stored, QString* error);
 
+    struct Salvaged {
+        nlohmann::json document;
+        // What of the text could not be read as it stands; empty when it parsed as stored.
+        QString damage;
+    };
+    // Parses the JSON text of a stored list, making the most of damage: each
+    // byte that is not UTF-8 reads as U+FFFD, and text that still does not
+    // parse gives an array of the objects in it that `accept` takes, in
+    // stored order (objects within a taken one are not looked at again).
+    // Nothing when not even one such object is found, with the reason in *error.
+    static std::optional<Salvaged> parseSalvaging(
+        const QByteArray& text, const std::function<bool(const nlohmann::json&)>& accept, QString* error);
+
     template <typename T> struct Loaded {
         QList<T> items; // the elements that decoded, in stored order
         int skipped = 0; // elements that did not
         bool unreadable = false; // the value as a whole could not be read (items empty)
-        QString backupKey; // where the stored value was kept; empty when nothing was skipped
+        bool salvaged = false; // the items were read from damaged text (see parseSalvaging)
+        QString backupKey; // where the stored value was kept; empty when all of it was read
         // What could not be read could not be kept aside either: the stored
         // value is left as it is, and must not be replaced.
         bool leftInPlace = false;
@@ -71,7 +91,19 @@ public:
         if (!stored)
             return result;
         QString error;
-        const auto document = parseStored(*stored, &error);
+        std::optional<Salvaged> parsed;
+        if (stored->typeId() != QMetaType::QByteArray) {
+            error = QStringLiteral("the stored value is not data");
+        } else {
+            parsed = parseSalvaging(
+                stored->toByteArray(),
+                [&decode](const nlohmann::json& element) {
+                    QString ignored;
+                    return decode(element, &ignored).has_value();
+                },
+                &error);
+        }
+        const nlohmann::json* document = parsed ? &parsed->document : nullptr;
         if (document && !document->is_array())
             error = QStringLiteral("not a JSON array");
         if (!document || !document->is_array()) {
@@ -94,15 +126,20 @@ public:
                 logSkipped(key, QStringLiteral("%1 %2").arg(what).arg(index), reason);
             }
         }
-        if (result.skipped > 0) {
+        result.salvaged = !parsed->damage.isEmpty();
+        if (result.skipped > 0 || result.salvaged) {
             nlohmann::json readable = nlohmann::json::array(); // the elements that decoded, as stored
             for (std::size_t i = 0; i < read.size(); ++i) {
                 if (read[i])
                     readable.push_back((*document)[i]);
             }
-            result.backupKey = keepUnreadable(key, *stored,
-                QStringLiteral("%1 of %2 entries could not be read").arg(result.skipped).arg(index), defaults,
-                storedJson(readable));
+            QStringList why;
+            if (result.salvaged)
+                why << parsed->damage;
+            if (result.skipped > 0)
+                why << QStringLiteral("%1 of %2 entries could not be read").arg(result.skipped).arg(index);
+            result.backupKey
+                = keepUnreadable(key, *stored, why.join(QStringLiteral("; ")), defaults, storedJson(readable));
             result.leftInPlace = result.backupKey.isEmpty();
         }
         return result;

@@ -1,6 +1,7 @@
 #include "vault/PasswordEntry.h"
 
 #include "core/AppShortcut.h"
+#include "core/StoredListRecovery.h"
 
 namespace {
 std::optional<QString> stringMember(const nlohmann::json& object, const char* key)
@@ -84,15 +85,19 @@ QByteArray PasswordEntry::encodeList(const QList<PasswordEntry>& entries)
     return QByteArray::fromStdString(list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
-std::optional<QList<PasswordEntry>> PasswordEntry::decodeList(const QByteArray& data, QList<int>* unreadable)
+std::optional<QList<PasswordEntry>> PasswordEntry::decodeList(
+    const QByteArray& data, QList<int>* unreadable, QString* damage)
 {
-    const auto parsed = nlohmann::json::parse(data.constBegin(), data.constEnd(), nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded() || !parsed.is_array())
+    const auto parsed = StoredListRecovery::parseSalvaging(
+        data, [](const nlohmann::json& item) { return fromJson(item).has_value(); }, nullptr);
+    if (!parsed || !parsed->document.is_array())
         return std::nullopt;
+    if (damage)
+        *damage = parsed->damage;
     // Account by account: one that does not decode costs only itself.
     QList<PasswordEntry> entries;
     int index = 0;
-    for (const auto& item : parsed) {
+    for (const auto& item : parsed->document) {
         if (auto entry = fromJson(item))
             entries.append(std::move(*entry));
         else if (unreadable)

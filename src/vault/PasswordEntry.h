@@ -38,7 +38,10 @@ struct PasswordEntry {
     // The whole stored list: a compact JSON array of accounts.
     static QByteArray encodeList(const QList<PasswordEntry>& entries);
     // The accounts that decode, in stored order; the index of each one that
-    // does not is appended to *unreadable. nullopt when the data is not a
-    // JSON array.
-    static std::optional<QList<PasswordEntry>> decodeList(const QByteArray& data, QList<int>* unreadable = nullptr);
+    // does not is appended to *unreadable. Damaged text gives what can be
+    // read from it (StoredListRecovery::parseSalvaging), and *damage says
+    // what could not be read as stored. nullopt when no JSON array of
+    // accounts can be read.
+    static std::optional<QList<PasswordEntry>> decodeList(
+        const QByteArray& data, QList<int>* unreadable = nullptr, QString* damage = nullptr);
 };

@@ -77,13 +77,18 @@ PasswordVault::Stored PasswordVault::readStored() const
         result.unreadable = QStringLiteral("the stored value is not data");
         return result;
     }
-    auto decoded = PasswordEntry::decodeList(stored->toByteArray(), &result.skipped);
+    QString damage;
+    auto decoded = PasswordEntry::decodeList(stored->toByteArray(), &result.skipped, &damage);
+    QStringList what;
     if (!decoded)
-        result.unreadable = QStringLiteral("the stored list does not decode");
-    else if (!result.skipped.isEmpty())
-        result.unreadable = QStringLiteral("%1 of %2 accounts could not be read")
-                                .arg(result.skipped.size())
-                                .arg(decoded->size() + result.skipped.size());
+        what << QStringLiteral("the stored list does not decode");
+    if (!damage.isEmpty())
+        what << damage;
+    if (!result.skipped.isEmpty())
+        what << QStringLiteral("%1 of %2 accounts could not be read")
+                    .arg(result.skipped.size())
+                    .arg(decoded->size() + result.skipped.size());
+    result.unreadable = what.join(QStringLiteral("; "));
     if (decoded)
         result.entries = std::move(*decoded);
     return result;
@@ -98,7 +103,7 @@ void PasswordVault::persist(const QList<PasswordEntry>& list) const
         // Should there be no room for a copy, the accounts that could be read
         // stay under the key while the stored value moves aside.
         const auto raw = m_defaults->value(PasswordVault::storageKey);
-        const auto readable = stored.skipped.isEmpty()
+        const auto readable = stored.entries.isEmpty() && stored.skipped.isEmpty()
             ? std::nullopt
             : std::optional<QVariant>(PasswordEntry::encodeList(stored.entries));
         if (raw
@@ -115,17 +120,21 @@ QList<PasswordEntry> PasswordVault::entries() const
     Stored stored = readStored();
     if (stored.unreadable.isEmpty())
         return std::move(stored.entries);
-    if (stored.skipped.isEmpty()) {
+    if (stored.entries.isEmpty()) {
         Log::write(QStringLiteral("Kelvaro: the saved password accounts could not be read (%1); reading none")
                        .arg(stored.unreadable));
         return {};
     }
-    QStringList positions;
-    for (const int index : std::as_const(stored.skipped))
-        positions << QString::number(index + 1);
-    Log::write(QStringLiteral("Kelvaro: the saved password accounts could not be read in full (%1: number %2); "
+    QString positions;
+    if (!stored.skipped.isEmpty()) {
+        QStringList numbers;
+        for (const int index : std::as_const(stored.skipped))
+            numbers << QString::number(index + 1);
+        positions = QStringLiteral(": number ") + numbers.join(QStringLiteral(", "));
+    }
+    Log::write(QStringLiteral("Kelvaro: the saved password accounts could not be read in full (%1%2); "
                               "reading the others")
-                   .arg(stored.unreadable, positions.join(QStringLiteral(", "))));
+                   .arg(stored.unreadable, positions));
     return std::move(stored.entries);
 }
 

@@ -8,12 +8,13 @@
 //
 // No cache: every reader decodes the stored list afresh and every change
 // re-reads it, edits it and writes it back whole. Accounts are read one by
-// one: one that does not decode is skipped (a list that does not decode at
-// all reads as empty), and the stored value is kept aside under a backup key
-// before the next change writes the accounts that could be read. Reading
-// never writes. Keyring calls answer later, on the main
-// thread; records and keyring are changed so that no secret is lost when the
-// keyring refuses a write. Main thread only.
+// one: one that does not decode is skipped, a byte that is not UTF-8 costs
+// only the text that holds it, and text that no longer parses gives every
+// account that can be read from it. Whatever was not read as stored, the
+// stored value is kept aside under a backup key before the next change
+// writes the accounts that could be read. Reading never writes. Keyring
+// calls answer later, on the main thread; records and keyring are changed so
+// that no secret is lost when the keyring refuses a write. Main thread only.
 //
 // A vault is a light handle on the platform's defaults, keyring and clipboard
 // (the platform must outlive it and every answer it promised); make one where
@@ -57,7 +58,7 @@ public:
 
     // ---- Records --------------------------------------------------------------------------
     // The stored accounts that decode, in stored order; empty when absent or
-    // when the list does not decode at all.
+    // when no account can be read from it.
     QList<PasswordEntry> entries() const;
     // The first stored account with `id`.
     std::optional<PasswordEntry> entry(const QUuid& id) const;

@@ -5,10 +5,14 @@
 // The last cases run the real program, as a user at a console would.
 
 #include "app/CommandLine.h"
+#include "core/Translations.h"
 #include "services/BuildConfig.h"
 
+#include <QDir>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -86,6 +90,26 @@ TEST(CommandLineTest, TextsAreInTheInterfaceLanguage)
     ASSERT_TRUE(help);
     EXPECT_TRUE(help->output.startsWith(QStringLiteral("Aufruf: kelvaro ")));
     EXPECT_TRUE(help->output.contains(QStringLiteral("Diese Hilfe anzeigen und beenden.")));
+}
+
+TEST(CommandLineTest, TheLanguageIsReadFromTheSettingsFileWhateverItHolds)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid() && QDir().mkpath(config.filePath(QStringLiteral("kelvaro"))));
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const auto languageWith = [&](const QByteArray& text) {
+        QFile file(config.filePath(QStringLiteral("kelvaro/defaults.json")));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size());
+        file.close();
+        return CommandLine::systemEnvironment().languageCode();
+    };
+    EXPECT_TRUE(
+        languageWith(R"({"values":{"appLanguage":{"type":"string","value":"de"}}})").startsWith(QStringLiteral("de")));
+    // An unreadable file is no language, never a crash.
+    for (const QByteArray& unreadable : { QByteArray(), QByteArray("{\"values\":"), QByteArray("[1e400]") })
+        EXPECT_EQ(languageWith(unreadable), Translations::systemLanguageCode()) << unreadable.toStdString();
+    qputenv("XDG_CONFIG_HOME", before);
 }
 
 TEST(CommandLineTest, NoX11SessionIsOneLineAndStatusOne)

@@ -73,6 +73,19 @@ protected:
     QStringList m_log;
 };
 
+// What this process has read so far, in bytes (from the page cache or the disk).
+qint64 bytesRead()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    }
+    return -1;
+}
+
 bool isFifo(const QString& path)
 {
     struct stat st { };
@@ -249,6 +262,29 @@ TEST_F(FileDefaultsFilesTest, FilesBesideTheSettingsDoNotPileUp)
     }
     for (const QString& name : names)
         EXPECT_EQ(QFile::exists(folder() + QLatin1Char('/') + name), name != names.first()) << name.toStdString();
+}
+
+TEST_F(FileDefaultsFilesTest, AHugeFileIsSetAsideWithoutBeingRead)
+{
+    // Two sparse files of 8 GB: one kept aside at an earlier start, the same
+    // size in the settings' place. Neither is read to see whether they match.
+    const qint64 huge = qint64(8) << 30;
+    const QString earlier = m_path + QStringLiteral(".corrupt-20200101-000000");
+    for (const QString& path : { earlier, m_path }) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(huge));
+    }
+    const qint64 before = bytesRead();
+    ASSERT_GE(before, 0);
+    FileDefaultsStore store(m_path);
+    EXPECT_LT(bytesRead() - before, FileDefaultsStore::maxFileSize);
+    EXPECT_TRUE(store.keys().isEmpty());
+    ASSERT_EQ(store.problems().size(), 1);
+    EXPECT_EQ(store.problems()[0].kind, Kind::keptAside);
+    EXPECT_NE(store.problems()[0].keptAs, earlier);
+    EXPECT_EQ(QFileInfo(store.problems()[0].keptAs).size(), huge);
+    EXPECT_EQ(QFileInfo(earlier).size(), huge);
+    EXPECT_FALSE(QFile::exists(m_path));
 }
 
 TEST_F(FileDefaultsFilesTest, AFileDamagedWhileRunningIsReportedAsWrittenBack)

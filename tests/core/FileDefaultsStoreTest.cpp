@@ -450,6 +450,44 @@ TEST_F(FileDefaultsStoreTest, TextThatIsNotUtf8CostsOnlyTheEntriesHoldingIt)
     EXPECT_EQ(asideFiles().size(), 2);
 }
 
+TEST_F(FileDefaultsStoreTest, ANumberTooLargeCostsOnlyTheEntryHoldingIt)
+{
+    // Too large for a double in a setting, in an entry of a newer build and in
+    // a member of a newer format; the same text in a string, a 23-digit
+    // integer and a number too small to tell from 0 are all readable.
+    const QByteArray huge = R"({"version":1,"extra":{"n":-1E+400},"profiles":[1,2],"values":{)"
+                            R"("hasCompletedOnboarding":{"type":"bool","value":true},)"
+                            R"("ringScale":{"type":"double","value":1e400},)"
+                            R"("future":{"type":"quantity","value":{"amount":)"
+        + QByteArray(400, '9')
+        + R"(}},)"
+          R"("futureKept":{"type":"quantity","value":{"amount":"1e400","n":12345678901234567890123}},)"
+          R"("tiny":{"type":"double","value":1e-400}}})";
+    writeRaw(huge);
+    {
+        FileDefaultsStore store(m_path);
+        EXPECT_EQ(store.keys(), QStringList({ QStringLiteral("hasCompletedOnboarding"), QStringLiteral("tiny") }));
+        EXPECT_EQ(store.value(QStringLiteral("tiny"))->toDouble(), 0.0);
+        ASSERT_EQ(asideFiles().size(), 1);
+        EXPECT_EQ(readAll(m_dir.filePath(QStringLiteral("kelvaro/") + asideFiles()[0])), huge);
+        ASSERT_EQ(store.problems().size(), 1);
+        EXPECT_EQ(store.problems()[0].kind, DefaultsStore::Problem::Kind::partlyKeptAside);
+        EXPECT_TRUE(store.problems()[0].reason.contains(
+            QStringLiteral("\"extra\", \"future\", \"ringScale\" holding a number out of range")))
+            << store.problems()[0].reason.toStdString();
+        store.setValue(QStringLiteral("ringSize"), 2);
+    }
+    const QByteArray rewritten = readAll(m_path);
+    EXPECT_TRUE(rewritten.contains(R"("profiles": [1,2])")) << rewritten.toStdString();
+    EXPECT_TRUE(rewritten.contains(R"("futureKept": )"));
+    EXPECT_FALSE(rewritten.contains("\"extra\""));
+    FileDefaultsStore reread(m_path);
+    EXPECT_TRUE(reread.value(QStringLiteral("hasCompletedOnboarding"))->toBool());
+    EXPECT_EQ(reread.value(QStringLiteral("ringSize"))->toInt(), 2);
+    EXPECT_TRUE(reread.problems().isEmpty());
+    EXPECT_EQ(asideFiles().size(), 1);
+}
+
 TEST_F(FileDefaultsStoreTest, AFileOfANewerFormatIsKeptBeforeItsFirstRewrite)
 {
     const QByteArray newer

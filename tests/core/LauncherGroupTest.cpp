@@ -182,6 +182,16 @@ TEST_F(LauncherGroupSettingsTest, OneBadGroupDoesNotCostTheOthers)
     AppSettings again(env.platform());
     EXPECT_EQ(again.launcherGroups().size(), 3);
     EXPECT_EQ(StoredListRecovery::backupKeys(QStringLiteral("launcherGroups"), env.defaults()).size(), 1);
+
+    // The text no longer parses (the bad group lost a quote): the good groups are still read.
+    const QByteArray damaged = QByteArray(stored).replace("DA\"}", "DA}");
+    env.defaults().setValue(QStringLiteral("launcherGroups"), damaged);
+    AppSettings salvaged(env.platform());
+    ASSERT_EQ(salvaged.launcherGroups().size(), 2);
+    EXPECT_EQ(salvaged.launcherGroups()[1].name, QStringLiteral("Also good"));
+    const QStringList kept = StoredListRecovery::backupKeys(QStringLiteral("launcherGroups"), env.defaults());
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(env.defaults().value(kept[1])->toByteArray(), damaged);
 }
 
 TEST(AppLanguageTest, CodesEndonymsFlagsAndSelectableList)

@@ -1,5 +1,6 @@
 // A stored list read element by element: every element either decodes or is
-// skipped, and an unreadable value is kept under a backup key unchanged.
+// skipped (or, from damaged text, is found or lost), and a value not read in
+// full is kept under a backup key unchanged.
 #include "FuzzSupport.h"
 #include "core/LauncherGroup.h"
 #include "core/StoredListRecovery.h"
@@ -15,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         [](const nlohmann::json& element, QString* error) { return LauncherGroup::fromJsonValue(element, error); });
     FUZZ_CHECK(!loaded.unreadable || loaded.items.isEmpty());
     FUZZ_CHECK(!loaded.leftInPlace); // memory always has room for the copy
-    if (loaded.unreadable || loaded.skipped > 0) {
+    if (loaded.unreadable || loaded.skipped > 0 || loaded.salvaged) {
         FUZZ_CHECK(!loaded.backupKey.isEmpty());
         FUZZ_CHECK(store.value(loaded.backupKey) == QVariant(stored));
     }

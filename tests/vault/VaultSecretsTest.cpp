@@ -228,6 +228,52 @@ TEST_F(VaultSecretsTest, OneUnreadableAccountCostsOnlyItself)
     EXPECT_TRUE(keyring->removed.isEmpty());
 }
 
+TEST_F(VaultSecretsTest, ABadByteOrALostQuoteCostsNoMoreThanWhatHoldsIt)
+{
+    const PasswordEntry mail = seed(QStringLiteral("Mail"), { QStringLiteral("work") });
+    const PasswordEntry bank = seed(QStringLiteral("Bank"), { QStringLiteral("pin"), QStringLiteral("card") });
+    const PasswordEntry shop = seed(QStringLiteral("Shop"), { QStringLiteral("web") });
+    const QByteArray intact = env.defaults().value(PasswordVault::storageKey)->toByteArray();
+    PasswordEntry bankRead = bank;
+    bankRead.label = QStringLiteral("Ba\uFFFDk");
+    struct Damage {
+        const char* what;
+        QByteArray stored;
+        QList<PasswordEntry> read; // what the vault reads from it
+    };
+    QByteArray unclosed = intact; // Bank's closing brace lost
+    unclosed.remove(unclosed.indexOf("}]},{", unclosed.indexOf("\"Bank\"")) + 2, 1);
+    QByteArray cut = intact; // the text ends in Bank's last password
+    cut.truncate(cut.indexOf("\"card\"") + 6);
+    const Damage damages[] = {
+        { "a Latin-1 byte", QByteArray(intact).replace("\"Bank\"", "\"Ba\xf1k\""), { mail, bankRead, shop } },
+        { "a quote lost", QByteArray(intact).replace("\"Bank\"", "\"Bank"), { mail, shop } },
+        { "a brace lost", unclosed, { mail, shop } },
+        { "the end cut off", cut, { mail } },
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        for (const QString& k : env.defaults().keys())
+            env.defaults().remove(k);
+        env.defaults().setValue(PasswordVault::storageKey, d.stored);
+        env.defaults().resetWriteCount();
+        EXPECT_EQ(PasswordVault(env.platform()).entries(), d.read);
+        EXPECT_EQ(PasswordVault(env.platform()).ringItems().size(), d.read.size());
+        EXPECT_EQ(env.defaults().writeCount(), 0);
+
+        PasswordEntry fresh;
+        fresh.label = QStringLiteral("New");
+        PasswordVault(env.platform()).upsert(fresh);
+        EXPECT_EQ(PasswordVault(env.platform()).entries(), d.read + QList<PasswordEntry> { fresh });
+        const QStringList backups = StoredListRecovery::backupKeys(PasswordVault::storageKey, env.defaults());
+        ASSERT_EQ(backups.size(), 1);
+        EXPECT_EQ(env.defaults().value(backups[0])->toByteArray(), d.stored);
+    }
+    EXPECT_TRUE(env.logLines().join('\n').contains(QStringLiteral("not valid JSON; 2 entries read from it")));
+    EXPECT_EQ(keyring->items.size(), 4);
+    EXPECT_TRUE(keyring->removed.isEmpty());
+}
+
 TEST_F(VaultSecretsTest, OneCheckServesEveryReleaseUntilTheScreenLocks)
 {
     PasswordEntry mail = seed(QStringLiteral("Mail"), { QStringLiteral("a") });

@@ -1,9 +1,12 @@
 #include "platform/linux/FileDefaultsStore.h"
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 // The defaults file's text: one tagged JSON value per entry, read with a
 // bound on nesting and written back entry by entry.
@@ -73,16 +76,17 @@ bool isUtf8(const QByteArray& bytes)
     return true;
 }
 
-// A character the parsed text can hold only where a byte that is not UTF-8
-// stood: written into the text as a JSON escape in that byte's place.
+// A character the parsed text can hold only where something the parser
+// cannot read stood (a byte that is not UTF-8, a number too large): written
+// into the text as a JSON escape in its place.
 struct Marker {
     const char* escape; // as written into the JSON text (lower case)
     const char* utf8; // as the parsed text holds it
 };
 
-// The first of a few characters of the last planes that `bytes` neither
-// holds nor escapes; nothing when it has them all.
-std::optional<Marker> unusedMarker(const QByteArray& bytes)
+// The first `count` of a few characters of the last planes that `bytes`
+// neither holds nor escapes (fewer when it has more of them).
+std::vector<Marker> unusedMarkers(const QByteArray& bytes, std::size_t count)
 {
     static const Marker candidates[] = {
         { "\\udbff\\udfff", "\xf4\x8f\xbf\xbf" }, // U+10FFFF
@@ -91,24 +95,75 @@ std::optional<Marker> unusedMarker(const QByteArray& bytes)
         { "\\udbbf\\udffe", "\xf3\xbf\xbf\xbe" }, // U+FFFFE
     };
     const QByteArray lower = bytes.toLower(); // ASCII only: escapes in any case
+    std::vector<Marker> found;
     for (const Marker& m : candidates) {
-        if (!bytes.contains(m.utf8) && !lower.contains(m.escape))
-            return m;
+        if (found.size() < count && !bytes.contains(m.utf8) && !lower.contains(m.escape))
+            found.push_back(m);
     }
-    return std::nullopt;
+    return found;
+}
+
+// Whether the number `token` (JSON number text) is too large for a double:
+// the parser refuses the whole document for one such number.
+bool overflows(const QByteArray& token)
+{
+    static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return !std::isfinite(::strtod_l(token.constData(), nullptr, cLocale));
+}
+
+// Where the numbers too large for a double stand in `bytes` (JSON text):
+// offset and length of each, outside strings.
+std::vector<std::pair<qsizetype, qsizetype>> numbersOutOfRange(const QByteArray& bytes)
+{
+    std::vector<std::pair<qsizetype, qsizetype>> found;
+    bool inString = false;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        const char c = bytes[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        if (c == '"') {
+            inString = true;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9'))
+            continue;
+        const auto inNumber = [](char n) { return (n >= '0' && n <= '9') || n == '-' || n == '+' || n == '.'; };
+        qsizetype end = i;
+        bool exponent = false;
+        for (; end < bytes.size() && (inNumber(bytes[end]) || bytes[end] == 'e' || bytes[end] == 'E'); ++end)
+            exponent = exponent || bytes[end] == 'e' || bytes[end] == 'E';
+        // Without an exponent only a number of more than 308 digits can be too large.
+        if ((exponent || end - i > 308) && overflows(bytes.mid(i, end - i)))
+            found.emplace_back(i, end - i);
+        i = end - 1;
+    }
+    return found;
 }
 
 // The text with each byte that is not part of well-formed UTF-8 replaced by
-// the marker's escape, so that the parser reads the rest.
-QByteArray withMarkers(const QByteArray& bytes, const Marker& marker)
+// the escape of `invalid`, and each number too large (at `numbers`) by a
+// string of the escape of `number`, so that the parser reads the rest.
+QByteArray withMarkers(const QByteArray& bytes, const Marker* invalid,
+    const std::vector<std::pair<qsizetype, qsizetype>>& numbers, const Marker* number)
 {
-    const QByteArray escape(marker.escape);
     QByteArray out;
     out.reserve(bytes.size() + 64);
+    auto next = numbers.begin();
     for (qsizetype i = 0; i < bytes.size();) {
-        const int n = utf8Length(bytes, i);
+        if (next != numbers.end() && next->first == i) {
+            out.append('"').append(number->escape).append('"');
+            i += next->second;
+            ++next;
+            continue;
+        }
+        const int n = invalid ? utf8Length(bytes, i) : 1;
         if (n == 0) {
-            out.append(escape);
+            out.append(invalid->escape);
             ++i;
         } else {
             out.append(bytes.constData() + i, n);
@@ -121,23 +176,36 @@ QByteArray withMarkers(const QByteArray& bytes, const Marker& marker)
 
 bool FileDefaultsStore::decode(const QByteArray& bytes, Contents& into, QString* reason)
 {
+    QString unasked;
+    if (!reason)
+        reason = &unasked;
     if (bytes.trimmed().isEmpty()) {
         *reason = QStringLiteral("empty file");
         return false;
     }
-    // A byte that is not UTF-8 (text saved in another encoding) costs only
-    // the entries that hold it: the parser reads a marker in its place.
+    // A byte that is not UTF-8 (text saved in another encoding), or a number
+    // too large for a double, costs only the entries that hold it: the
+    // parser reads a marker in its place.
     QByteArray source = bytes;
     std::optional<Marker> marker;
-    if (!isUtf8(bytes)) {
-        marker = unusedMarker(bytes);
-        if (!marker) {
-            *reason = QStringLiteral("not valid UTF-8");
+    std::optional<Marker> numberMarker;
+    const bool utf8 = isUtf8(bytes);
+    const auto numbers = numbersOutOfRange(bytes);
+    if (!utf8 || !numbers.empty()) {
+        const std::vector<Marker> markers = unusedMarkers(bytes, std::size_t(!utf8) + std::size_t(!numbers.empty()));
+        if (markers.size() < std::size_t(!utf8) + std::size_t(!numbers.empty())) {
+            *reason = utf8 ? QStringLiteral("a number out of range") : QStringLiteral("not valid UTF-8");
             return false;
         }
-        source = withMarkers(bytes, *marker);
+        if (!utf8)
+            marker = markers.front();
+        if (!numbers.empty())
+            numberMarker = markers.back();
+        source = withMarkers(bytes, marker ? &*marker : nullptr, numbers, numberMarker ? &*numberMarker : nullptr);
     }
     const auto marked = [&](const std::string& s) { return marker && s.find(marker->utf8) != std::string::npos; };
+    const auto outOfRange
+        = [&](const json& value) { return numberMarker && text(value).find(numberMarker->utf8) != std::string::npos; };
     // Too deep a nesting would exhaust the stack in every recursive walk of
     // the document: the parser (which does not recurse) drops what lies
     // deeper than the limit, and the entries that held it are unreadable.
@@ -187,10 +255,14 @@ bool FileDefaultsStore::decode(const QByteArray& bytes, Contents& into, QString*
     else if (v != doc.end() && v->is_number_unsigned())
         contents.version = std::int64_t(std::min<std::uint64_t>(v->get<std::uint64_t>(), std::uint64_t(INT64_MAX)));
     for (auto it = doc.begin(); it != doc.end(); ++it) {
+        if (it.key() == "version" && outOfRange(it.value()))
+            contents.outOfRange.insert(it.key());
         if (it.key() == "version" || it.key() == "values")
             continue;
         if (marked(it.key()) || (marker && marked(text(it.value()))))
             contents.invalidText.insert(it.key());
+        else if (outOfRange(it.value()))
+            contents.outOfRange.insert(it.key());
         else
             contents.other.emplace(it.key(), std::move(it.value()));
     }
@@ -200,6 +272,10 @@ bool FileDefaultsStore::decode(const QByteArray& bytes, Contents& into, QString*
             continue;
         if (marked(it.key()) || (marker && marked(text(it.value())))) {
             contents.invalidText.insert(it.key());
+            continue;
+        }
+        if (outOfRange(it.value())) {
+            contents.outOfRange.insert(it.key());
             continue;
         }
         if (auto v = decodeValue(it.value())) {

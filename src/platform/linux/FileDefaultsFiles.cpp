@@ -92,9 +92,10 @@ QString freeName(const QString& path, const QString& suffix)
     return last == 0 ? name : name + QLatin1Char('-') + QString::number(last + 1);
 }
 
-// The SHA-256 of a regular file read to its end (empty when it is not one or
-// cannot be read); never blocks on a FIFO and never holds the file in memory.
-QByteArray digestOfFile(const QString& path)
+// The SHA-256 of a regular file of at most `maxBytes` bytes (empty when it
+// is not one, is larger or cannot be read); never blocks on a FIFO, never
+// holds the file in memory and never reads past `maxBytes`.
+QByteArray digestOfFile(const QString& path, qint64 maxBytes)
 {
     const QByteArray native = QFile::encodeName(path);
     const int fd = ::open(native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY);
@@ -102,7 +103,8 @@ QByteArray digestOfFile(const QString& path)
         return {};
     QCryptographicHash hash(QCryptographicHash::Sha256);
     struct stat st { };
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size <= maxBytes;
+    qint64 total = 0;
     char chunk[65536];
     while (ok) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -110,6 +112,11 @@ QByteArray digestOfFile(const QString& path)
             continue;
         if (n <= 0) {
             ok = n == 0;
+            break;
+        }
+        total += n;
+        if (total > maxBytes) { // grew while being read
+            ok = false;
             break;
         }
         hash.addData(QByteArrayView(chunk, n));
@@ -188,7 +195,8 @@ FileDefaultsStore::ReadResult FileDefaultsStore::readFile(Contents& into, QStrin
     Contents contents;
     if (!decode(file.bytes, contents, reason))
         return ReadResult::unreadable;
-    if ((!contents.tooDeep.empty() || !contents.invalidText.empty()) && !m_keptDamaged) {
+    if ((!contents.tooDeep.empty() || !contents.invalidText.empty() || !contents.outOfRange.empty())
+        && !m_keptDamaged) {
         m_keptDamaged = true;
         const auto named = [](const std::set<std::string>& keys) {
             QStringList names;
@@ -201,6 +209,8 @@ FileDefaultsStore::ReadResult FileDefaultsStore::readFile(Contents& into, QStrin
             whys << QStringLiteral("%1 nested deeper than %2 levels").arg(named(contents.tooDeep)).arg(maxJsonDepth);
         if (!contents.invalidText.empty())
             whys << QStringLiteral("%1 not valid UTF-8 text").arg(named(contents.invalidText));
+        if (!contents.outOfRange.empty())
+            whys << QStringLiteral("%1 holding a number out of range").arg(named(contents.outOfRange));
         const QString why = whys.join(QStringLiteral("; "));
         const QString aside = copyAside(file.bytes, QStringLiteral(".corrupt-"), why);
         if (!aside.isEmpty() && QThread::currentThread() == thread())
@@ -232,12 +242,23 @@ QStringList FileDefaultsStore::keptCopies(const QString& suffix) const
     return names;
 }
 
-QString FileDefaultsStore::keptCopyOf(const QByteArray& digest, qint64 size, const QString& suffix) const
+QString FileDefaultsStore::keptCopyOf(
+    const std::function<QByteArray()>& digest, qint64 size, const QString& suffix) const
 {
-    if (digest.isEmpty())
+    // Sizes first: the contents are read only when a copy is as long, and
+    // never past the size limit (a file larger than that is never the same
+    // as a copy, and renaming it aside costs nothing).
+    if (size < 0 || size > maxFileSize)
         return {};
+    QByteArray ours;
     for (const QString& copy : keptCopies(suffix)) {
-        if (QFileInfo(copy).size() == size && digestOfFile(copy) == digest)
+        if (QFileInfo(copy).size() != size)
+            continue;
+        if (ours.isEmpty())
+            ours = digest();
+        if (ours.isEmpty())
+            return {};
+        if (digestOfFile(copy, maxFileSize) == ours)
             return copy;
     }
     return {};
@@ -264,7 +285,8 @@ QString FileDefaultsStore::setAside(const QString& reason, Aftermath aftermath)
         : QStringLiteral("the settings in memory are written in its place");
     // The same unreadable file met again (each start until something is
     // saved) is kept once.
-    QString kept = keptCopyOf(digestOfFile(m_path), QFileInfo(m_path).size(), QStringLiteral(".corrupt-"));
+    QString kept = keptCopyOf(
+        [this] { return digestOfFile(m_path, maxFileSize); }, QFileInfo(m_path).size(), QStringLiteral(".corrupt-"));
     if (!kept.isEmpty() && QFile::remove(m_path)) {
         Log::write(QStringLiteral(
             "Kelvaro: the defaults file %1 could not be read (%2); it is the same as %3, kept earlier, and %4")
@@ -289,7 +311,8 @@ QString FileDefaultsStore::setAside(const QString& reason, Aftermath aftermath)
 
 QString FileDefaultsStore::copyAside(const QByteArray& bytes, const QString& suffix, const QString& why)
 {
-    QString kept = keptCopyOf(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256), bytes.size(), suffix);
+    QString kept = keptCopyOf(
+        [&bytes] { return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256); }, bytes.size(), suffix);
     if (!kept.isEmpty()) {
         Log::write(QStringLiteral("Kelvaro: the defaults file %1 is kept as %2 already: %3").arg(m_path, kept, why));
         return kept;

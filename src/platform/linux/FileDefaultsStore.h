@@ -21,6 +21,7 @@
 #include <QString>
 #include <condition_variable>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -78,9 +79,13 @@ public:
         // Entries (and top-level members) whose text is not UTF-8, dropped;
         // named with U+FFFD for each byte that is not text.
         std::set<std::string> invalidText;
+        // Entries (and top-level members) holding a number too large for a
+        // double, dropped.
+        std::set<std::string> outOfRange;
     };
-    // Decodes the bytes of a defaults file (false and a reason when it is
-    // not one) and encodes contents as the file's text; exposed for tests.
+    // Decodes the bytes of a defaults file (false, and a reason unless
+    // `reason` is null, when it is not one) and encodes contents as the
+    // file's text.
     static bool decode(const QByteArray& bytes, Contents& into, QString* reason);
     static std::string encode(const Contents& contents);
 
@@ -95,7 +100,9 @@ private:
     QString setAside(const QString& reason, Aftermath aftermath);
     QString copyAside(const QByteArray& bytes, const QString& suffix, const QString& why);
     QStringList keptCopies(const QString& suffix) const;
-    QString keptCopyOf(const QByteArray& digest, qint64 size, const QString& suffix) const;
+    // The kept copy with these contents (`digest` gives their SHA-256, asked
+    // only when a copy is as long), or empty.
+    QString keptCopyOf(const std::function<QByteArray()>& digest, qint64 size, const QString& suffix) const;
     void pruneKeptCopies(const QString& keep);
     void removeStaleTemporaries();
     bool takeLock(QLockFile& lock);
