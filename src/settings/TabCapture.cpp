@@ -65,9 +65,7 @@ bool TabCapture::start(const Platform& platform)
     // A thread of its own, detached: quitting in the middle of a capture
     // must not wait for a browser's files or a favicon download.
     std::thread([run, sources, favicons = platform.ports().faviconService] {
-        const auto post = [run](std::function<void()> call) {
-            QMetaObject::invokeMethod(run, std::move(call), Qt::QueuedConnection);
-        };
+        const auto post = [run](std::function<void()> call) { run->post(std::move(call)); };
         const BrowserTabs::CaptureResult result = BrowserTabs::captureAll(sources);
         post([run, result] { run->captured(result); });
         if (result.ok() && !result.tabs.isEmpty()) {
@@ -94,6 +92,33 @@ TabCaptureRun::TabCaptureRun(CapturedTabStore store, Scheduler& scheduler)
     : m_store(store)
     , m_scheduler(scheduler)
 {
+}
+
+void TabCaptureRun::post(std::function<void()> call)
+{
+    // The wake-up is posted under the lock: once the last call is queued the
+    // main thread may delete this object, and it cannot take that call out
+    // of the inbox before the worker is done with it. The calls travel
+    // through the inbox rather than inside Qt's event, so that the hand-over
+    // is one a thread checker can see.
+    const std::lock_guard lock(m_inboxLock);
+    m_inbox.push_back(std::move(call));
+    QMetaObject::invokeMethod(this, "drain", Qt::QueuedConnection);
+}
+
+void TabCaptureRun::drain()
+{
+    for (;;) {
+        std::function<void()> call;
+        {
+            const std::lock_guard lock(m_inboxLock);
+            if (m_inbox.empty())
+                return;
+            call = std::move(m_inbox.front());
+            m_inbox.pop_front();
+        }
+        call();
+    }
 }
 
 void TabCaptureRun::captured(const BrowserTabs::CaptureResult& result)

@@ -12,6 +12,9 @@
 #include <QHash>
 #include <QObject>
 #include <QUuid>
+#include <deque>
+#include <functional>
+#include <mutex>
 #include <optional>
 
 class Platform;
@@ -58,7 +61,11 @@ public:
 
     bool isStored() const { return m_stored; }
 
+    // From the worker: runs `call` on this object's thread, in the order posted.
+    void post(std::function<void()> call);
+
 private:
+    Q_INVOKABLE void drain();
     void store();
     void fill();
 
@@ -71,4 +78,6 @@ private:
     std::uint64_t m_deadline = 0;
     std::uint64_t m_fill = 0;
     QMetaObject::Connection m_quit;
+    std::mutex m_inboxLock;
+    std::deque<std::function<void()>> m_inbox;
 };
