@@ -45,6 +45,12 @@ void onSignal(int number)
 }
 
 void onAlarm(int) { endNow(pendingSignal != 0 ? pendingSignal : SIGTERM); }
+
+// A write to a connection whose other end is gone (the X server, a closed
+// terminal's pipe) fails with EPIPE instead of ending the process unheard.
+// A handler rather than SIG_IGN: programs started from here get the
+// default back when they are executed.
+void onBrokenPipe(int) { }
 }
 
 namespace UnixSignals {
@@ -67,9 +73,16 @@ void quitOnTermination()
     sigemptyset(&action.sa_mask);
     sigaddset(&action.sa_mask, SIGTERM); // one handler at a time, whichever came
     sigaddset(&action.sa_mask, SIGINT);
+    sigaddset(&action.sa_mask, SIGHUP);
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+    struct sigaction pipeAction { };
+    pipeAction.sa_handler = onBrokenPipe;
+    sigemptyset(&pipeAction.sa_mask);
+    pipeAction.sa_flags = SA_RESTART;
+    ::sigaction(SIGPIPE, &pipeAction, nullptr);
     struct sigaction alarmAction { };
     alarmAction.sa_handler = onAlarm;
     sigemptyset(&alarmAction.sa_mask);

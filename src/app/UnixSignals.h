@@ -1,9 +1,12 @@
 #pragma once
-// SIGTERM and SIGINT end the event loop the ordinary way, so the delegate's
-// termination handling runs. Should the loop not have ended within a few
-// seconds (its thread stuck in a read or a system call), the process ends
-// anyway. Once quitting is under way, it is given longer: the settings still
-// being saved are waited for. A second signal ends the process at once.
+// SIGTERM, SIGINT and SIGHUP (a terminal closing, a session ending) end the
+// event loop the ordinary way, so the delegate's termination handling runs.
+// Should the loop not have ended within a few seconds (its thread stuck in a
+// read or a system call), the process ends anyway. Once quitting is under
+// way, it is given longer: the settings still being saved are waited for. A
+// second signal ends the process at once.
+// A broken pipe (a write to an X server or a reader that is gone) only fails
+// the write.
 
 namespace UnixSignals {
 void quitOnTermination();

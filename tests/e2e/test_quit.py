@@ -2,9 +2,11 @@
 just before it is on disk when the process has gone. The time from choosing
 Quit to the process's exit is printed (the quit bench holds the figure).
 
-A change whose save is slow is on disk after SIGTERM too: with the settings'
-lock held by another live "kelvaro", "Add Launcher" and then SIGTERM half a
-second later end the process the ordinary way once the group is stored."""
+A change whose save is slow is on disk after SIGTERM too, and after SIGHUP (a
+terminal closing): with the settings' lock held by another live "kelvaro",
+"Add Launcher" and then the signal half a second later end the process the
+ordinary way once the group is stored."""
+import contextlib
 import os
 import shutil
 import signal
@@ -35,44 +37,59 @@ def choose_from_tray_menu(steps_from_bottom):
     return chosen
 
 
-def quit_while_the_lock_is_held():
-    k.write_settings_defaults(keep=False)
-    app = k.start_kelvaro()
-    holder = None
+@contextlib.contextmanager
+def lock_held():
+    """A live process named kelvaro holds the settings' lock, as another copy
+    saving would."""
     folder = tempfile.mkdtemp()
     lock = k.defaults_path() + ".lock"
+    holder = None
     try:
-        k.second_start("Kelvaro Settings")
-        k.check(k.wait_until(lambda: k.press(app, "Launcher"), timeout=10), "the Launcher tab is pressed")
-        k.check(k.wait_until(lambda: k.accessible_elements(app.pid, "Add Launcher"), timeout=5),
-                "the Launcher page shows Add Launcher")
-        # A live process named kelvaro holds the lock, as another copy saving would.
         program = os.path.join(folder, "kelvaro")
         shutil.copy(shutil.which("sleep"), program)
         holder = subprocess.Popen([program, "120"])
         with open(lock, "w") as f:
             f.write("%d\nkelvaro\n%s\n" % (holder.pid, socket.gethostname()))
-        k.check(k.press(app, "Add Launcher"), "Add Launcher is pressed")
-        time.sleep(0.5)
-        asked = time.monotonic()
-        app.proc.send_signal(signal.SIGTERM)
-        exited = k.wait_until(lambda: not app.alive(), timeout=40, interval=0.05)
-        print("quit with the lock held took %.1f s" % (time.monotonic() - asked))
-        k.check(exited, "the process exits after SIGTERM")
-        k.check(app.proc.returncode == 0,
-                "it ends the ordinary way, not by the signal (%r)" % app.proc.returncode)
-        groups = k.stored_setting("launcherGroups")
-        k.check(bool(groups), "the launcher group added before SIGTERM is in defaults.json: %r" % groups)
-        k.check("could not be saved" not in app.log_text() and "still being saved" not in app.log_text(),
-                "the log says of no lost change")
+        yield
     finally:
-        app.stop()
         if holder:
             holder.kill()
             holder.wait()
         if os.path.exists(lock):
             os.remove(lock)
         shutil.rmtree(folder, ignore_errors=True)
+
+
+def add_launcher_with_the_lock_held(app):
+    """Opens the Launcher page, then presses Add Launcher inside lock_held()."""
+    k.second_start("Kelvaro Settings")
+    k.check(k.wait_until(lambda: k.press(app, "Launcher"), timeout=10), "the Launcher tab is pressed")
+    k.check(k.wait_until(lambda: k.accessible_elements(app.pid, "Add Launcher"), timeout=5),
+            "the Launcher page shows Add Launcher")
+    k.check(k.press(app, "Add Launcher"), "Add Launcher is pressed")
+
+
+def quit_while_the_lock_is_held(number):
+    name = signal.Signals(number).name
+    k.write_settings_defaults(keep=False)
+    app = k.start_kelvaro()
+    try:
+        with lock_held():
+            add_launcher_with_the_lock_held(app)
+            time.sleep(0.5)
+            asked = time.monotonic()
+            app.proc.send_signal(number)
+            exited = k.wait_until(lambda: not app.alive(), timeout=40, interval=0.05)
+            print("quit by %s with the lock held took %.1f s" % (name, time.monotonic() - asked))
+        k.check(exited, "the process exits after %s" % name)
+        k.check(app.proc.returncode == 0,
+                "it ends the ordinary way, not by %s (%r)" % (name, app.proc.returncode))
+        groups = k.stored_setting("launcherGroups")
+        k.check(bool(groups), "the launcher group added before %s is in defaults.json: %r" % (name, groups))
+        k.check("could not be saved" not in app.log_text() and "still being saved" not in app.log_text(),
+                "the log says of no lost change")
+    finally:
+        app.stop()
 
 
 def main():
@@ -93,7 +110,8 @@ def main():
                 "the change made just before Quit is in defaults.json: %r" % k.stored_setting("showLaunchMessage"))
     finally:
         app.stop()
-    quit_while_the_lock_is_held()
+    quit_while_the_lock_is_held(signal.SIGTERM)
+    quit_while_the_lock_is_held(signal.SIGHUP)
     k.finish()
 
 
