@@ -6,6 +6,8 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdlib>
+#include <mutex>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -51,6 +53,29 @@ void onAlarm(int) { endNow(pendingSignal != 0 ? pendingSignal : SIGTERM); }
 // A handler rather than SIG_IGN: programs started from here get the
 // default back when they are executed.
 void onBrokenPipe(int) { }
+
+// Made once and never torn down: exit() may come from any thread at any time.
+std::mutex& wishMutex()
+{
+    static auto* m = new std::mutex;
+    return *m;
+}
+std::function<void()>& lastWish()
+{
+    static auto* wish = new std::function<void()>;
+    return *wish;
+}
+
+void runLastWish()
+{
+    std::function<void()> wish;
+    {
+        std::lock_guard lock(wishMutex());
+        wish.swap(lastWish()); // once, whichever registration comes first
+    }
+    if (wish)
+        wish();
+}
 }
 
 namespace UnixSignals {
@@ -95,5 +120,18 @@ void quitting(unsigned seconds)
         return; // no handlers: nothing to end the process with
     quittingBegun = 1;
     ::alarm(seconds);
+}
+
+void beforeExit(std::function<void()> wish)
+{
+    const bool set = bool(wish);
+    {
+        std::lock_guard lock(wishMutex());
+        lastWish() = std::move(wish);
+    }
+    // Registered anew each time: exit() runs what was registered last first,
+    // before the static objects made up to now are torn down.
+    if (set)
+        std::atexit(runLastWish);
 }
 }

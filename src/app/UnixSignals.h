@@ -8,6 +8,8 @@
 // A broken pipe (a write to an X server or a reader that is gone) only fails
 // the write.
 
+#include <functional>
+
 namespace UnixSignals {
 void quitOnTermination();
 // How long the event loop is given to begin quitting after a signal.
@@ -19,4 +21,9 @@ constexpr unsigned quittingSeconds = 30;
 // `seconds` from now. A termination signal that comes now waits with it; a
 // second one ends the process at once.
 void quitting(unsigned seconds = quittingSeconds);
+// While set, `lastWish` runs when something ends the process by calling
+// exit() (Qt's X11 plugin does once the display is gone), before the process
+// ends: once, on the thread that called exit(), before any static object
+// made before it was set is torn down. Empty to unset.
+void beforeExit(std::function<void()> lastWish);
 }

@@ -1,8 +1,10 @@
 // SIGTERM (and SIGHUP, as a closing terminal sends) ends the program
 // whatever its main thread is doing: the ordinary way through the event loop
 // when the loop runs, else after a short grace, and at once when it comes
-// twice. Quitting, once begun, has time to finish saving. Each case runs in
-// a child process (this binary again, in the child test below).
+// twice. Quitting, once begun, has time to finish saving. An exit() from
+// inside the loop (as Qt's X11 plugin makes when the display is gone) first
+// runs the last wish. Each case runs in a child process (this binary again,
+// in the child test below).
 
 #include "app/UnixSignals.h"
 #include "support/TestSupport.h"
@@ -11,10 +13,12 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/socket.h>
@@ -23,17 +27,38 @@
 
 namespace {
 
+// Torn down by exit(), like Qt's own objects made before the event loop ran.
+struct MadeBefore {
+    ~MadeBefore()
+    {
+        std::printf("KELVARO_STATIC_GONE\n");
+        std::fflush(stdout);
+    }
+};
+
 // What the child does once its handlers are in place: "loop" runs the event
 // loop, "slow" runs it and, as it quits, takes longer than the grace (as a
 // slow save does), "stuck" blocks its main thread in open() on a FIFO nobody
-// writes to, "pipe" writes to a socket whose other end is closed (as to an X
-// server that ended).
+// writes to, "exit" calls exit(3) from inside the loop with a last wish set
+// that takes a while, "pipe" writes to a socket whose other end is closed
+// (as to an X server that ended).
 TEST(UnixSignalsChild, WaitsForTheSignal)
 {
     const QByteArray mode = qgetenv("KELVARO_SIGNAL_CHILD");
     if (mode.isEmpty())
         GTEST_SKIP() << "only runs as the child of UnixSignals tests";
     UnixSignals::quitOnTermination();
+    if (mode == "exit") {
+        static MadeBefore madeBefore;
+        UnixSignals::beforeExit([] {
+            std::printf("KELVARO_WISH_BEGUN\n");
+            std::fflush(stdout);
+            QThread::msleep(500);
+            std::printf("KELVARO_WISH_DONE\n");
+            std::fflush(stdout);
+        });
+        QTimer::singleShot(0, [] { std::exit(3); });
+    }
     std::printf("KELVARO_CHILD_READY\n");
     std::fflush(stdout);
     if (mode == "pipe") {
@@ -43,6 +68,11 @@ TEST(UnixSignalsChild, WaitsForTheSignal)
         const bool failed = ::write(ends[0], "x", 1) < 0 && errno == EPIPE;
         std::printf("KELVARO_WRITE_%s\n", failed ? "FAILED" : "WENT");
         std::fflush(stdout);
+        return;
+    }
+    if (mode == "exit") {
+        QCoreApplication::exec();
+        ADD_FAILURE() << "exit() returned";
         return;
     }
     if (mode == "loop" || mode == "slow") {
@@ -179,6 +209,21 @@ TEST(UnixSignals, AWriteToAConnectionWhoseOtherEndIsGoneOnlyFails)
     ASSERT_TRUE(ended.finished) << ended.output.constData();
     EXPECT_TRUE(ended.output.contains("KELVARO_WRITE_FAILED")) << ended.output.constData();
     EXPECT_EQ(ended.status, QProcess::NormalExit) << "ended by SIGPIPE";
+}
+
+TEST(UnixSignals, ExitFromInsideTheLoopRunsTheLastWishFirst)
+{
+    const Ending ended = terminate("exit", 0);
+    ASSERT_TRUE(ended.finished) << ended.output.constData();
+    EXPECT_EQ(ended.status, QProcess::NormalExit);
+    EXPECT_EQ(ended.code, 3) << "the status exit() was given";
+    const qsizetype begun = ended.output.indexOf("KELVARO_WISH_BEGUN");
+    const qsizetype done = ended.output.indexOf("KELVARO_WISH_DONE");
+    const qsizetype gone = ended.output.indexOf("KELVARO_STATIC_GONE");
+    ASSERT_GE(begun, 0) << ended.output.constData();
+    EXPECT_GT(done, begun) << "the process ended while the wish ran";
+    EXPECT_GT(gone, done) << "an object made before the wish was torn down under it";
+    EXPECT_EQ(ended.output.count("KELVARO_WISH_BEGUN"), 1);
 }
 
 }

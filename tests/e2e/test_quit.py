@@ -5,7 +5,9 @@ Quit to the process's exit is printed (the quit bench holds the figure).
 A change whose save is slow is on disk after SIGTERM too, and after SIGHUP (a
 terminal closing): with the settings' lock held by another live "kelvaro",
 "Add Launcher" and then the signal half a second later end the process the
-ordinary way once the group is stored."""
+ordinary way once the group is stored. So it is when the X server ends
+instead (a session ending that way): the log says the display is gone, and
+the process ends once the group is stored."""
 import contextlib
 import os
 import shutil
@@ -92,6 +94,33 @@ def quit_while_the_lock_is_held(number):
         app.stop()
 
 
+def display_lost_while_saving():
+    """The session's X server ends while a change waits for the lock: the
+    process waits for the save, says why it ends, then ends. Runs last: the
+    session has no display after it."""
+    k.write_settings_defaults(keep=False)
+    app = k.start_kelvaro()
+    try:
+        with lock_held():
+            add_launcher_with_the_lock_held(app)
+            time.sleep(0.5)
+            killed = time.monotonic()
+            os.kill(int(os.environ["KELVARO_SESSION_XSERVER_PID"]), signal.SIGTERM)
+            exited = k.wait_until(lambda: not app.alive(), timeout=40, interval=0.05)
+            print("with the lock held, the process ended %.1f s after the X server" % (time.monotonic() - killed))
+        k.check(exited, "the process exits once the display is gone")
+        k.check(app.proc.returncode is not None and app.proc.returncode >= 0,
+                "it exits, not by a signal (%r)" % app.proc.returncode)
+        log = app.log_text()
+        k.check("is gone; quitting once the settings are saved" in log,
+                "the log says the display is gone: %r" % [l for l in log.splitlines() if l.startswith("Kelvaro")])
+        groups = k.stored_setting("launcherGroups")
+        k.check(bool(groups), "the launcher group added before the display went is in defaults.json: %r" % groups)
+        k.check("could not be saved" not in log and "still being saved" not in log, "the log says of no lost change")
+    finally:
+        app.stop()
+
+
 def main():
     k.write_settings_defaults(keep=False)
     app = k.start_kelvaro()
@@ -112,6 +141,7 @@ def main():
         app.stop()
     quit_while_the_lock_is_held(signal.SIGTERM)
     quit_while_the_lock_is_held(signal.SIGHUP)
+    display_lost_while_saving()
     k.finish()
 
 
