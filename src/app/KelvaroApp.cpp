@@ -6,6 +6,7 @@
 #include "app/SingleInstance.h"
 #include "settings/LanguagePicker.h"
 #include "app/UnixSignals.h"
+#include "app/UserHome.h"
 #include "core/AppSettings.h"
 #include "core/Hotkey.h"
 #include "core/SymbolIcons.h"
@@ -369,6 +370,9 @@ int KelvaroApp::main(int argc, char** argv, const std::function<void(Platform&)>
     SecretText::protectProcess();
     // Before Qt starts its threads, so that idle memory goes back whole.
     FreedMemory::useOneHeap();
+    // Before anything asks where the user's files go (and before threads
+    // that might read the environment while it changes).
+    UserHome::settle();
     // The main thread runs Qt's own event loop, not GLib's default context.
     // The accessibility library attaches its connections to applications to
     // that context, and its calls run on the accessibility thread: were the

@@ -7,9 +7,15 @@ terminal closing): with the settings' lock held by another live "kelvaro",
 "Add Launcher" and then the signal half a second later end the process the
 ordinary way once the group is stored. So it is when the X server ends
 instead (a session ending that way): the log says the display is gone, and
-the process ends once the group is stored."""
+the process ends once the group is stored.
+
+Started without HOME, the settings and the autostart entry go to the home
+folder of the user's entry in the password database (a scratch folder
+mounted in its place, for this process only), never under "/"."""
 import contextlib
+import json
 import os
+import pwd
 import shutil
 import signal
 import socket
@@ -94,6 +100,60 @@ def quit_while_the_lock_is_held(number):
         app.stop()
 
 
+def without_home():
+    """Starts the real binary without HOME (nor XDG_CONFIG_HOME, XDG_DATA_HOME,
+    XDG_CACHE_HOME), with a scratch folder mounted over the password database's
+    home folder in a mount namespace of its own."""
+    home = pwd.getpwuid(os.getuid()).pw_dir
+    scratch = tempfile.mkdtemp()
+    isolate = ["unshare", "--mount", "--propagation", "private"]
+    if os.getuid() != 0:
+        isolate[1:1] = ["--user", "--map-current-user"]
+    mount = 'mount --bind "$1" "$2" && shift 2 && exec "$@"'
+    if subprocess.run(isolate + ["sh", "-c", mount, "sh", scratch, home, "true"]).returncode != 0:
+        print("note - no mount namespace here; the start without HOME is not tried")
+        shutil.rmtree(scratch)
+        return
+    config = os.path.join(scratch, ".config")
+    # An onboarded user's settings where they belong (no first-run wizard in the way).
+    os.makedirs(os.path.join(config, "kelvaro"))
+    values = dict(k.QUIET, **k.ONBOARDED, appearance="light")
+    with open(os.path.join(config, "kelvaro", "defaults.json"), "w") as f:
+        json.dump({"version": 1, "values": {n: k.stored_value(v) for n, v in values.items()}}, f)
+    unset = ["HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"]
+    command = isolate + ["sh", "-c", mount, "sh", scratch, home,
+                         "env"] + sum((["-u", n] for n in unset), []) + [k.binary("kelvaro")]
+    # What a start that took "/" for its home would make (a failing run's leftovers go again).
+    strays = ["/.config"] if not os.path.exists("/.config") else [
+        p for p in ("/.config/kelvaro", "/.config/autostart/kelvaro.desktop") if not os.path.exists(p)]
+    app = k.Process(command, name="kelvaro-without-home")
+    try:
+        k.check(k.wait_until(lambda: k.hotkey_taken(), timeout=15, interval=0.1),
+                "started without HOME, kelvaro takes its hotkey")
+        k.check(k.wait_until(lambda: "using %s, the home folder" % home in app.log_text(), timeout=5),
+                "the log names the home folder used: %r" % [l for l in app.log_text().splitlines() if "HOME" in l])
+        # Start at Login, from the tray menu: the autostart entry.
+        k.check(k.open_tray_menu_item(6), "the tray menu opens")
+        entry = os.path.join(config, "autostart", "kelvaro.desktop")
+        k.check(k.wait_until(lambda: os.path.exists(entry), timeout=5),
+                "the autostart entry is written to %s/.config/autostart" % home)
+        # Show Message at Launch (off for this user): a change to the settings file.
+        time.sleep(0.3)  # the menu has closed
+        k.check(k.open_tray_menu_item(5), "the tray menu opens again")
+        path = os.path.join(config, "kelvaro", "defaults.json")
+        stored = lambda: json.load(open(path))["values"].get("showLaunchMessage", {}).get("value")
+        k.check(k.wait_until(stored, timeout=5), "the change is saved to %s/.config/kelvaro/defaults.json" % home)
+        k.check(not any(os.path.exists(p) for p in strays), "nothing is written under /.config")
+    finally:
+        k.check(app.stop() == 0, "it quits the ordinary way")
+        shutil.rmtree(scratch, ignore_errors=True)
+        for p in strays:
+            if os.path.isdir(p):
+                shutil.rmtree(p, ignore_errors=True)
+            elif os.path.exists(p):
+                os.remove(p)
+
+
 def display_lost_while_saving():
     """The session's X server ends while a change waits for the lock: the
     process waits for the save, says why it ends, then ends. Runs last: the
@@ -141,6 +201,7 @@ def main():
         app.stop()
     quit_while_the_lock_is_held(signal.SIGTERM)
     quit_while_the_lock_is_held(signal.SIGHUP)
+    without_home()
     display_lost_while_saving()
     k.finish()
 
