@@ -6,6 +6,7 @@
 #include "app/SingleInstance.h"
 #include "settings/LanguagePicker.h"
 #include "app/UnixSignals.h"
+#include "app/UserHome.h"
 #include "core/AppSettings.h"
 #include "core/Hotkey.h"
 #include "core/SymbolIcons.h"
@@ -317,6 +318,17 @@ void KelvaroApp::tellAboutStorage(const DefaultsStore::Problem& problem)
     m_tray->showMessage(appName(), text, QSystemTrayIcon::Warning);
 }
 
+// What is ending the process from under the event loop, for the log.
+static QString whyEnding()
+{
+    xcb_connection_t* c = X11PanelHints::qtConnection();
+    if (c && xcb_connection_has_error(c))
+        return QStringLiteral("Kelvaro: the connection to the X display %1 is gone; quitting once the settings are "
+                              "saved")
+            .arg(QString::fromLocal8Bit(qgetenv("DISPLAY")));
+    return QStringLiteral("Kelvaro: the process is being ended from within; quitting once the settings are saved");
+}
+
 static_assert(KelvaroApp::saveAtQuitMs < int(UnixSignals::quittingSeconds) * 1000,
     "quitting gives the save its time and then some");
 
@@ -358,6 +370,9 @@ int KelvaroApp::main(int argc, char** argv, const std::function<void(Platform&)>
     SecretText::protectProcess();
     // Before Qt starts its threads, so that idle memory goes back whole.
     FreedMemory::useOneHeap();
+    // Before anything asks where the user's files go (and before threads
+    // that might read the environment while it changes).
+    UserHome::settle();
     // The main thread runs Qt's own event loop, not GLib's default context.
     // The accessibility library attaches its connections to applications to
     // that context, and its calls run on the accessibility thread: were the
@@ -437,5 +452,15 @@ int KelvaroApp::main(int argc, char** argv, const std::function<void(Platform&)>
     });
     scene.show();
     QTimer::singleShot(0, &delegate, [&delegate] { delegate.applicationDidFinishLaunching(); });
-    return app.exec();
+    // Qt's X11 plugin ends the process with exit() once the connection to
+    // the display breaks (the X server ended, a session ending that way):
+    // the changes still being saved are waited for first, as a quit does.
+    UnixSignals::beforeExit([&platform] {
+        UnixSignals::quitting();
+        Log::write(whyEnding());
+        finishSaving(platform.defaults());
+    });
+    const int status = app.exec();
+    UnixSignals::beforeExit({});
+    return status;
 }

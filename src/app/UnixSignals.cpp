@@ -6,6 +6,8 @@
 #include <QSocketNotifier>
 
 #include <csignal>
+#include <cstdlib>
+#include <mutex>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -45,6 +47,35 @@ void onSignal(int number)
 }
 
 void onAlarm(int) { endNow(pendingSignal != 0 ? pendingSignal : SIGTERM); }
+
+// A write to a connection whose other end is gone (the X server, a closed
+// terminal's pipe) fails with EPIPE instead of ending the process unheard.
+// A handler rather than SIG_IGN: programs started from here get the
+// default back when they are executed.
+void onBrokenPipe(int) { }
+
+// Made once and never torn down: exit() may come from any thread at any time.
+std::mutex& wishMutex()
+{
+    static auto* m = new std::mutex;
+    return *m;
+}
+std::function<void()>& lastWish()
+{
+    static auto* wish = new std::function<void()>;
+    return *wish;
+}
+
+void runLastWish()
+{
+    std::function<void()> wish;
+    {
+        std::lock_guard lock(wishMutex());
+        wish.swap(lastWish()); // once, whichever registration comes first
+    }
+    if (wish)
+        wish();
+}
 }
 
 namespace UnixSignals {
@@ -67,9 +98,16 @@ void quitOnTermination()
     sigemptyset(&action.sa_mask);
     sigaddset(&action.sa_mask, SIGTERM); // one handler at a time, whichever came
     sigaddset(&action.sa_mask, SIGINT);
+    sigaddset(&action.sa_mask, SIGHUP);
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGHUP, &action, nullptr);
+    struct sigaction pipeAction { };
+    pipeAction.sa_handler = onBrokenPipe;
+    sigemptyset(&pipeAction.sa_mask);
+    pipeAction.sa_flags = SA_RESTART;
+    ::sigaction(SIGPIPE, &pipeAction, nullptr);
     struct sigaction alarmAction { };
     alarmAction.sa_handler = onAlarm;
     sigemptyset(&alarmAction.sa_mask);
@@ -82,5 +120,18 @@ void quitting(unsigned seconds)
         return; // no handlers: nothing to end the process with
     quittingBegun = 1;
     ::alarm(seconds);
+}
+
+void beforeExit(std::function<void()> wish)
+{
+    const bool set = bool(wish);
+    {
+        std::lock_guard lock(wishMutex());
+        lastWish() = std::move(wish);
+    }
+    // Registered anew each time: exit() runs what was registered last first,
+    // before the static objects made up to now are torn down.
+    if (set)
+        std::atexit(runLastWish);
 }
 }

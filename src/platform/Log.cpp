@@ -11,15 +11,18 @@
 #endif
 
 namespace {
+// Made once and never torn down, like those below: a line may still be
+// written while the process ends (in an exit handler, after static objects
+// made later than these were destroyed).
 std::mutex& sinkMutex()
 {
-    static std::mutex m;
-    return m;
+    static auto* m = new std::mutex;
+    return *m;
 }
 Log::Sink& sinkRef()
 {
-    static Log::Sink sink;
-    return sink;
+    static auto* sink = new Log::Sink;
+    return *sink;
 }
 }
 
@@ -37,8 +40,8 @@ struct Repeats {
 };
 Repeats& repeats()
 {
-    static Repeats r;
-    return r;
+    static auto* r = new Repeats;
+    return *r;
 }
 
 void emitLine(const QString& line);

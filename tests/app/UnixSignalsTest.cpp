@@ -1,8 +1,10 @@
-// SIGTERM ends the program whatever its main thread is doing: the ordinary
-// way through the event loop when the loop runs, else after a short grace,
-// and at once when it comes twice. Quitting, once begun, has time to finish
-// saving. Each case runs in a child process (this binary again, in the child
-// test below).
+// SIGTERM (and SIGHUP, as a closing terminal sends) ends the program
+// whatever its main thread is doing: the ordinary way through the event loop
+// when the loop runs, else after a short grace, and at once when it comes
+// twice. Quitting, once begun, has time to finish saving. An exit() from
+// inside the loop (as Qt's X11 plugin makes when the display is gone) first
+// runs the last wish. Each case runs in a child process (this binary again,
+// in the child test below).
 
 #include "app/UnixSignals.h"
 #include "support/TestSupport.h"
@@ -11,28 +13,68 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QThread>
+#include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
+// Torn down by exit(), like Qt's own objects made before the event loop ran.
+struct MadeBefore {
+    ~MadeBefore()
+    {
+        std::printf("KELVARO_STATIC_GONE\n");
+        std::fflush(stdout);
+    }
+};
+
 // What the child does once its handlers are in place: "loop" runs the event
 // loop, "slow" runs it and, as it quits, takes longer than the grace (as a
 // slow save does), "stuck" blocks its main thread in open() on a FIFO nobody
-// writes to.
+// writes to, "exit" calls exit(3) from inside the loop with a last wish set
+// that takes a while, "pipe" writes to a socket whose other end is closed
+// (as to an X server that ended).
 TEST(UnixSignalsChild, WaitsForTheSignal)
 {
     const QByteArray mode = qgetenv("KELVARO_SIGNAL_CHILD");
     if (mode.isEmpty())
         GTEST_SKIP() << "only runs as the child of UnixSignals tests";
     UnixSignals::quitOnTermination();
+    if (mode == "exit") {
+        static MadeBefore madeBefore;
+        UnixSignals::beforeExit([] {
+            std::printf("KELVARO_WISH_BEGUN\n");
+            std::fflush(stdout);
+            QThread::msleep(500);
+            std::printf("KELVARO_WISH_DONE\n");
+            std::fflush(stdout);
+        });
+        QTimer::singleShot(0, [] { std::exit(3); });
+    }
     std::printf("KELVARO_CHILD_READY\n");
     std::fflush(stdout);
+    if (mode == "pipe") {
+        int ends[2] = { -1, -1 };
+        ASSERT_EQ(::socketpair(AF_UNIX, SOCK_STREAM, 0, ends), 0);
+        ::close(ends[1]);
+        const bool failed = ::write(ends[0], "x", 1) < 0 && errno == EPIPE;
+        std::printf("KELVARO_WRITE_%s\n", failed ? "FAILED" : "WENT");
+        std::fflush(stdout);
+        return;
+    }
+    if (mode == "exit") {
+        QCoreApplication::exec();
+        ADD_FAILURE() << "exit() returned";
+        return;
+    }
     if (mode == "loop" || mode == "slow") {
         if (mode == "slow")
             QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] {
@@ -57,9 +99,10 @@ struct Ending {
     QByteArray output;
 };
 
-// Starts the child in `mode`, sends it `signals` SIGTERMs once it is ready and
-// waits at most ten seconds for it to end.
-Ending terminate(const char* mode, int signals)
+// Starts the child in `mode`, sends it `signals` times the signal `number`
+// (after the first, SIGTERM) once it is ready and waits at most ten seconds
+// for it to end.
+Ending terminate(const char* mode, int signals, int number = SIGTERM)
 {
     QTemporaryDir dir(TestSupport::tempRoot() + QStringLiteral("/signals-XXXXXX"));
     const QString fifo = dir.filePath(QStringLiteral("fifo"));
@@ -84,7 +127,7 @@ Ending terminate(const char* mode, int signals)
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < signals; ++i) {
-        ::kill(pid_t(child.processId()), SIGTERM);
+        ::kill(pid_t(child.processId()), i == 0 ? number : SIGTERM);
         QThread::msleep(50);
     }
     e.finished = child.waitForFinished(10000);
@@ -136,6 +179,51 @@ TEST(UnixSignals, QuittingOnceBegunHasTimeToFinishSavingUnlessAskedAgain)
     ASSERT_TRUE(twice.finished);
     EXPECT_EQ(twice.status, QProcess::CrashExit);
     EXPECT_LT(twice.ms, 1500);
+}
+
+TEST(UnixSignals, HangUpQuitsAsTerminationDoes)
+{
+    const Ending loop = terminate("loop", 1, SIGHUP);
+    ASSERT_TRUE(loop.finished) << loop.output.constData();
+    EXPECT_EQ(loop.status, QProcess::NormalExit) << "ended by the signal, not through the loop";
+    EXPECT_EQ(loop.code, 0);
+    EXPECT_TRUE(loop.output.contains("KELVARO_LOOP_ENDED"));
+
+    // The save still under way as it quits is waited for ...
+    const Ending slow = terminate("slow", 1, SIGHUP);
+    ASSERT_TRUE(slow.finished) << slow.output.constData();
+    EXPECT_EQ(slow.status, QProcess::NormalExit) << "ended while it was still saving";
+    EXPECT_EQ(slow.code, 0);
+    EXPECT_GE(slow.ms, qint64(UnixSignals::graceSeconds) * 1000);
+
+    // ... unless another termination signal follows.
+    const Ending twice = terminate("slow", 2, SIGHUP);
+    ASSERT_TRUE(twice.finished);
+    EXPECT_EQ(twice.status, QProcess::CrashExit);
+    EXPECT_LT(twice.ms, 1500);
+}
+
+TEST(UnixSignals, AWriteToAConnectionWhoseOtherEndIsGoneOnlyFails)
+{
+    const Ending ended = terminate("pipe", 0);
+    ASSERT_TRUE(ended.finished) << ended.output.constData();
+    EXPECT_TRUE(ended.output.contains("KELVARO_WRITE_FAILED")) << ended.output.constData();
+    EXPECT_EQ(ended.status, QProcess::NormalExit) << "ended by SIGPIPE";
+}
+
+TEST(UnixSignals, ExitFromInsideTheLoopRunsTheLastWishFirst)
+{
+    const Ending ended = terminate("exit", 0);
+    ASSERT_TRUE(ended.finished) << ended.output.constData();
+    EXPECT_EQ(ended.status, QProcess::NormalExit);
+    EXPECT_EQ(ended.code, 3) << "the status exit() was given";
+    const qsizetype begun = ended.output.indexOf("KELVARO_WISH_BEGUN");
+    const qsizetype done = ended.output.indexOf("KELVARO_WISH_DONE");
+    const qsizetype gone = ended.output.indexOf("KELVARO_STATIC_GONE");
+    ASSERT_GE(begun, 0) << ended.output.constData();
+    EXPECT_GT(done, begun) << "the process ended while the wish ran";
+    EXPECT_GT(gone, done) << "an object made before the wish was torn down under it";
+    EXPECT_EQ(ended.output.count("KELVARO_WISH_BEGUN"), 1);
 }
 
 }
