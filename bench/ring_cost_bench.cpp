@@ -23,7 +23,18 @@
 //    for another count, 0 for none): 1 s after them, while what they drew
 //    with is kept for the next, and once it has been handed back.
 //
+//  With --idle-memory, only the memory of a Kelvaro just started, as a
+//  person would find it: xterm, xlogo and xclock open, the settings of a
+//  person past the first start, and its resident set (VmRSS) read 4 s after
+//  the start, in --runs N runs (3 unless told). --against BUILD measures the
+//  kelvaro of another build folder too, one start of each in turn, so that
+//  the two compare within one session. By 4 s a start has handed back what
+//  preparing the rings used; on a machine busy with other work it may not
+//  have, and the figure is then megabytes higher: run the session niced
+//  (nice -n -10) there, so that the start takes as long as on a quiet one.
+//
 //   scripts/test-session build/bench/ring_cost_bench [--no-listing] [--compare] [--openings N]
+//   scripts/test-session build/bench/ring_cost_bench --idle-memory [--runs N] [--against OTHER/build]
 //
 // Run by hand; not part of the test suite.
 
@@ -57,6 +68,7 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <thread>
 #include <vector>
 #include <sys/resource.h>
@@ -382,8 +394,10 @@ void writeDefaults(const QString& configHome)
         "showLaunchMessage": {"type": "bool", "value": false},
         "telemetryEnabled": {"type": "bool", "value": false},
         "telemetryNoticeShownBuild": {"type": "integer", "value": 1},
+        "updateChecksAutomatic": {"type": "bool", "value": false},
         "activationMode": {"type": "string", "value": "holdModifier"},
-        "ringPlacement": {"type": "string", "value": "screenCentre"}}})");
+        "ringPlacement": {"type": "string", "value": "screenCentre"},
+        "appearance": {"type": "string", "value": "light"}}})");
 }
 
 bool waitFor(const std::function<bool()>& done, double seconds)
@@ -578,6 +592,146 @@ void printMemory(const char* when, qint64 pid)
         when, m.rss, m.rss * 1.048576, m.pss, m.anonymous, m.files, m.shared);
 }
 
+// ---- Idle memory after a start ---------------------------------------------------------
+
+// A process's resident set in kB as its status tells it (VmRSS); negative
+// when unreadable.
+double residentKb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1.0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble();
+    }
+    return -1.0;
+}
+
+// The instance names (WM_CLASS) of the windows the window manager manages.
+QList<QByteArray> managedInstances(xcb_connection_t* c)
+{
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 1, 16, "_NET_CLIENT_LIST"), nullptr);
+    const xcb_atom_t list = atom ? atom->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(atom);
+    QList<QByteArray> found;
+    auto* clients = xcb_get_property_reply(c, xcb_get_property(c, 0, root, list, XCB_ATOM_WINDOW, 0, 1024), nullptr);
+    if (!clients)
+        return found;
+    const auto* windows = static_cast<const xcb_window_t*>(xcb_get_property_value(clients));
+    const int n = xcb_get_property_value_length(clients) / int(sizeof(xcb_window_t));
+    for (int i = 0; i < n; ++i) {
+        auto* cls = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, windows[i], XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
+        if (cls) {
+            found << QByteArray(
+                static_cast<const char*>(xcb_get_property_value(cls)), xcb_get_property_value_length(cls))
+                         .split('\0')
+                         .value(0);
+        }
+        free(cls);
+    }
+    free(clients);
+    return found;
+}
+
+// One start of `program`: its VmRSS 4 s after the start, with the memory
+// split as printMemory splits it; negative when it did not start or ended.
+double idleResidentKb(const QString& program, const QProcessEnvironment& base)
+{
+    QTemporaryDir home;
+    const QString config = home.path() + QStringLiteral("/config");
+    writeDefaults(config);
+    QProcessEnvironment env = base;
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.setStandardOutputFile(home.path() + QStringLiteral("/kelvaro.log"));
+    process.setStandardErrorFile(home.path() + QStringLiteral("/kelvaro.log"), QIODevice::Append);
+    QElapsedTimer t;
+    t.start();
+    process.start(program, {});
+    if (!process.waitForStarted(5000))
+        return -1.0;
+    sleepMs(int(std::max<qint64>(0, 4000 - t.elapsed())));
+    const qint64 pid = process.processId();
+    const double kb = process.state() == QProcess::Running ? residentKb(pid) : -1.0;
+    const BenchDesktop::Memory m = BenchDesktop::memoryOf(pid);
+    std::printf("  %s: VmRSS %.0f kB (%.1f MB; heap and other private %.1f MiB, files %.1f, shared with the X "
+                "server %.1f)\n",
+        qPrintable(program), kb, kb / 1024.0, m.anonymous, m.files, m.shared);
+    std::fflush(stdout);
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+    return kb;
+}
+
+int measureIdleMemory(const QStringList& args, const QString& build)
+{
+    const qsizetype runsAt = args.indexOf(QStringLiteral("--runs"));
+    const int runs = runsAt > 0 ? std::max(1, args.value(runsAt + 1).toInt()) : 3;
+    QStringList programs { QDir(build).absoluteFilePath(QStringLiteral("kelvaro")) };
+    const qsizetype againstAt = args.indexOf(QStringLiteral("--against"));
+    if (againstAt > 0)
+        programs << QDir(args.value(againstAt + 1)).absoluteFilePath(QStringLiteral("kelvaro"));
+
+    // Other programs' windows, as on a desktop in use.
+    const char* others[] = { "xterm", "xlogo", "xclock" };
+    std::vector<std::unique_ptr<QProcess>> started;
+    for (const char* name : others) {
+        const QString path = QStandardPaths::findExecutable(QLatin1String(name));
+        if (path.isEmpty()) {
+            std::printf("ring_cost_bench: %s is not installed\n", name);
+            return 1;
+        }
+        started.push_back(std::make_unique<QProcess>());
+        started.back()->start(path, {});
+    }
+    Keys display;
+    if (!waitFor(
+            [&] {
+                const QList<QByteArray> shown = managedInstances(display.connection());
+                return std::all_of(std::begin(others), std::end(others),
+                    [&](const char* name) { return shown.contains(QByteArray(name)); });
+            },
+            10.0)) {
+        std::printf("ring_cost_bench: xterm, xlogo and xclock were not all shown\n");
+        return 1;
+    }
+
+    const QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    std::vector<std::vector<double>> figures(size_t(programs.size()));
+    std::printf("memory 4 s after the start, xterm, xlogo and xclock open, %d runs each:\n", runs);
+    for (int run = 0; run < runs; ++run) {
+        for (qsizetype i = 0; i < programs.size(); ++i) {
+            const double kb = idleResidentKb(programs[i], env);
+            if (kb < 0) {
+                std::printf("ring_cost_bench: %s did not start or did not stay\n", qPrintable(programs[i]));
+                return 1;
+            }
+            figures[size_t(i)].push_back(kb);
+        }
+    }
+    for (qsizetype i = 0; i < programs.size(); ++i) {
+        const std::vector<double>& kb = figures[size_t(i)];
+        double sum = 0.0;
+        for (const double v : kb)
+            sum += v;
+        std::printf("memory idle 4 s after start, %s: VmRSS median %.0f kB, mean %.0f kB (%.1f MB), max %.0f kB\n",
+            qPrintable(programs[i]), median(kb), sum / double(kb.size()), sum / double(kb.size()) / 1024.0,
+            *std::max_element(kb.begin(), kb.end()));
+    }
+    for (auto& process : started) {
+        process->terminate();
+        process->waitForFinished(3000);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -596,6 +750,8 @@ int main(int argc, char** argv)
     const QString build = QCoreApplication::applicationDirPath() + QStringLiteral("/..");
     const bool listingOnly = app.arguments().contains(QStringLiteral("--listing"));
     const bool skipListing = app.arguments().contains(QStringLiteral("--no-listing"));
+    if (app.arguments().contains(QStringLiteral("--idle-memory")))
+        return measureIdleMemory(app.arguments(), build);
 
     if (!skipListing)
         measureListing();

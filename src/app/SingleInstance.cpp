@@ -15,7 +15,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -261,11 +263,26 @@ bool SingleInstance::claim(int waitForRunningMs)
 
 bool SingleInstance::answersOn(const QString& socketPath)
 {
-    // A socket file nobody listens on refuses at once.
-    QLocalSocket socket;
-    socket.connectToServer(socketPath);
-    const bool answers = socket.waitForConnected(500);
-    socket.abort();
+    // A bare connection attempt: every start asks this once, and a local
+    // socket of Qt's would map half a megabyte of its network library's code
+    // into the running copy for good. A socket file nobody listens on
+    // refuses at once; a listener whose queue of connections is full is
+    // still a listener.
+    const QByteArray native = QFile::encodeName(socketPath);
+    sockaddr_un address {};
+    if (native.isEmpty() || size_t(native.size()) >= sizeof(address.sun_path))
+        return false;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0)
+        return false;
+    int result = -1;
+    do {
+        result = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
+    } while (result != 0 && errno == EINTR);
+    const bool answers = result == 0 || errno == EAGAIN;
+    ::close(fd);
     return answers;
 }
 

@@ -62,6 +62,22 @@ QString unescapeValue(const QString& raw)
     return out;
 }
 
+// What the index keeps of an entry: the keys the program reads, and of the
+// translations only the names. Descriptions, search words and the other
+// translations are most of a typical entry, and a desktop's hundreds of
+// entries would otherwise hold megabytes of them for the whole session.
+void keepReadKeys(DesktopEntry& e)
+{
+    static const QSet<QString> read { QStringLiteral("Type"), QStringLiteral("Name"), QStringLiteral("Exec"),
+        QStringLiteral("TryExec"), QStringLiteral("Path"), QStringLiteral("Icon"), QStringLiteral("Hidden"),
+        QStringLiteral("NoDisplay"), QStringLiteral("OnlyShowIn"), QStringLiteral("NotShowIn"),
+        QStringLiteral("StartupWMClass") };
+    e.keys.removeIf([](const QMap<QString, QString>::iterator& it) {
+        const QString& key = it.key();
+        return !read.contains(key) && !key.startsWith(QLatin1String("Name["));
+    });
+}
+
 // The program an Exec line runs, past "env VAR=value" prefixes.
 QString execProgram(const DesktopEntry& e)
 {
@@ -287,6 +303,7 @@ void ApplicationIdentity::refreshIfNeeded() const
             auto e = readEntry(file, id);
             if (!e)
                 continue;
+            keepReadKeys(*e);
             const int n = int(index.entries.size());
             index.entries << *e;
             index.byId.insert(id, n);

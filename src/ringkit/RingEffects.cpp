@@ -140,6 +140,18 @@ std::array<int, 3> boxRadii(double sigma)
 }
 }
 
+namespace {
+// boxBlur's working copies without the image's row padding, reused between
+// calls (rings are drawn on the GUI thread; each thread has its own).
+struct BlurScratch {
+    std::vector<quint32> a, b, sums;
+    std::vector<quint16> narrowSums;
+};
+thread_local BlurScratch blurScratch;
+}
+
+void RingEffects::releaseBlurScratch() { blurScratch = BlurScratch(); }
+
 int RingEffects::boxBlurReach(double sigma)
 {
     if (!(sigma >= 0.5))
@@ -156,10 +168,10 @@ void RingEffects::boxBlur(QImage& image, double sigma)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int w = image.width(), h = image.height();
     const size_t rowBytes = size_t(w) * 4;
-    // Working copies without the image's row padding, reused between calls
-    // (rings are drawn on the GUI thread; each thread has its own).
-    static thread_local std::vector<quint32> a, b, sums;
-    static thread_local std::vector<quint16> narrowSums;
+    std::vector<quint32>& a = blurScratch.a;
+    std::vector<quint32>& b = blurScratch.b;
+    std::vector<quint32>& sums = blurScratch.sums;
+    std::vector<quint16>& narrowSums = blurScratch.narrowSums;
     a.resize(size_t(w) * size_t(h));
     b.resize(a.size());
     for (int y = 0; y < h; ++y)

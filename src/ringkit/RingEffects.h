@@ -30,6 +30,10 @@ struct RingEffects {
     static QImage blurred(const QImage& image, double radius);
     // In place, at full resolution (small images such as shadows).
     static void boxBlur(QImage& image, double sigmaPixels);
+    // Frees the working memory boxBlur keeps on this thread for its next
+    // call: as large as the largest image it blurred (a ring's blurred
+    // layer takes a third of a megabyte).
+    static void releaseBlurScratch();
     // How many pixels beyond what it holds boxBlur spreads an image: the
     // sum of its passes' radii. Past it the blur adds exactly nothing.
     static int boxBlurReach(double sigmaPixels);

@@ -109,6 +109,8 @@ void RingBlurLayer::release()
     m_enlarged = QImage();
     m_imageStore = QImage();
     m_enlargedStore = QImage();
+    // The blur's own working copies of the layer, as large as it.
+    RingEffects::releaseBlurScratch();
 }
 
 const QImage& RingBlurCache::blurred(const QImage& image, double radius, bool pad, int maxWidth)

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QIcon>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -185,6 +186,42 @@ TEST_F(ApplicationIdentityTest, ExecLinesAreSplitAndFieldCodesHandled)
     EXPECT_EQ(read->value(QStringLiteral("Name")), QStringLiteral("Tab\there"));
     EXPECT_EQ(
         ApplicationIdentity::execArguments(*read), (QStringList { QStringLiteral("run"), QStringLiteral("this") }));
+}
+
+// The index holds every entry for the whole session: what the program reads
+// of one stays, its descriptions and search words in every language go.
+TEST_F(ApplicationIdentityTest, AnIndexedEntryKeepsWhatIsReadOfItAndNotItsDescriptions)
+{
+    QByteArray translated;
+    for (const char* language : { "de", "fr", "ja", "ka", "ko", "pt_BR" }) {
+        for (const char* key : { "Comment", "GenericName", "Keywords" })
+            translated += QByteArray(key) + '[' + language + "]=" + key + " in " + language + '\n';
+    }
+    write(system, QStringLiteral("org.example.Kept.desktop"),
+        app("Sample", "sample --name=%c %i",
+            "Name[de]=Beispiel\nComment=A sample\nIcon=sample-icon\nTryExec=/bin/sh\nPath=/srv/work\n"
+            "OnlyShowIn=XFCE;\nNoDisplay=false\nStartupWMClass=SampleClass\n"
+                + translated));
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto e = identities.entry(QStringLiteral("org.example.Kept"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->localizedName(), QStringLiteral("Beispiel"));
+    EXPECT_EQ(ApplicationIdentity::execArguments(*e),
+        (QStringList { QStringLiteral("sample"), QStringLiteral("--name=Beispiel"), QStringLiteral("--icon"),
+            QStringLiteral("sample-icon") }));
+    QLocale::setDefault(before);
+    EXPECT_EQ(e->value(QStringLiteral("Path")), QStringLiteral("/srv/work"));
+    EXPECT_TRUE(ApplicationIdentity::listedInMenus(*e, { QStringLiteral("XFCE") }));
+    EXPECT_FALSE(ApplicationIdentity::listedInMenus(*e, { QStringLiteral("GNOME") }));
+    EXPECT_EQ(bundleFor({ {}, QStringLiteral("sample"), QStringLiteral("sampleclass"), {}, {} }),
+        QStringLiteral("org.example.Kept"));
+    for (const char* gone : { "Comment", "Comment[de]", "Keywords[ja]", "GenericName[pt_BR]" })
+        EXPECT_FALSE(e->has(QLatin1String(gone))) << gone;
+    // Reading the file itself still gives all of it.
+    const auto whole = ApplicationIdentity::readEntry(e->path);
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->value(QStringLiteral("Keywords[ja]")), QStringLiteral("Keywords in ja"));
 }
 
 TEST_F(ApplicationIdentityTest, ReverseDnsIdsAndIconFiles)

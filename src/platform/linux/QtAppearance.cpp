@@ -302,11 +302,16 @@ public:
         watchPortal();
         // kdeglobals is often replaced rather than written in place: the
         // watcher then lets go of it, and the new file is watched again.
-        m_kdeglobals = new QFileSystemWatcher(this);
+        // Without one (most desktops but KDE's) there is nothing to watch,
+        // and no watcher is made: its code would stay mapped for nothing.
+        QStringList present;
         for (const QString& file : kdeglobalsFiles()) {
             if (QFileInfo::exists(file))
-                m_kdeglobals->addPath(file);
+                present << file;
         }
+        if (present.isEmpty())
+            return;
+        m_kdeglobals = new QFileSystemWatcher(present, this);
         connect(m_kdeglobals, &QFileSystemWatcher::fileChanged, this, [this](const QString& file) {
             if (QFileInfo::exists(file) && !m_kdeglobals->files().contains(file))
                 m_kdeglobals->addPath(file);
