@@ -80,9 +80,16 @@ def ring_window():
     return None
 
 
+def after_warm_up(app, tag):
+    """Waits until the rings `app` shows clear at its start (windows of its own,
+    as large as those looked for here) are gone for good."""
+    k.check(k.warmed_up(app), "%s: the warm-up of the rings is over" % tag)
+
+
 def walk_wizard(app, tag, check_titles):
     """Waits for the wizard, saves each page and presses Return through it.
     True when the wizard closed after the last page."""
+    after_warm_up(app, tag)
     wizard = k.wait_until(lambda: kelvaro_window(app.pid, 500), timeout=15)
     if not k.check(wizard is not None, "%s: the first-run wizard appears" % tag):
         return False
@@ -109,6 +116,7 @@ def notice_and_help(tag, check_details):
     app = k.Process([k.binary("kelvaro")], name="kelvaro-" + tag)
     try:
         icon = k.wait_until(k.tray_icon, timeout=10)
+        after_warm_up(app, tag)
         notice = k.wait_until(lambda: next((w for w in [kelvaro_window(app.pid, 300)]
                                             if w and k.window_title(w[0]) != HELP), None), timeout=12)
         k.check(notice is not None, "%s: the launch notice appears" % tag)
@@ -264,6 +272,7 @@ def wizard_motion(tag):
     write_defaults()
     app = k.Process([k.binary("kelvaro")], name="kelvaro-motion-" + tag, env=k.TRACE_FRAMES)
     try:
+        after_warm_up(app, tag)
         wizard = k.wait_until(lambda: kelvaro_window(app.pid, 500), timeout=15)
         if not k.check(wizard is not None, "%s: the wizard appears for the motion frames" % tag):
             return
