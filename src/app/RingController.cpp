@@ -163,6 +163,8 @@ void RingController::makeSwitcher()
     });
     connect(m_switcher.get(), &CircularSwitcherWindow::commitRequested, this, &RingController::switcherClickCommit);
     connect(m_switcher.get(), &CircularSwitcherWindow::hidingStarted, this, [this] { m_switcherHasCommitted = true; });
+    if (auto* panel = qobject_cast<RingPanel*>(m_switcher->panel()))
+        connect(panel, &RingPanel::warmUpEnded, this, &RingController::noteWarmUpEnd);
 }
 
 void RingController::prepareRings()
@@ -187,8 +189,25 @@ void RingController::prepareRings()
     const RunningApp centre { front ? front->localizedName : QString(),
         front ? RunningApp::thumbnail(front->icon, 64) : QImage(), bundle, true };
     m_shortcutRing->prepare(centre, items);
+    // Both rings have begun their warm-up; each says when its own is over.
+    m_warmingUp = true;
+    noteWarmUpEnd();
     // Preparing drew every pose once; what it drew with is freed.
     releaseMemoryWhenIdle(preparedMemoryDelay);
+}
+
+void RingController::noteWarmUpEnd()
+{
+    if (!m_warmingUp || !m_switcher || !m_shortcutRing)
+        return;
+    for (const QWidget* panel : { m_switcher->panel(), static_cast<QWidget*>(m_shortcutRing->panel()) }) {
+        if (const auto* ring = qobject_cast<const RingPanel*>(panel); ring && ring->isWarmingUp())
+            return;
+    }
+    m_warmingUp = false;
+    // From here on a ring window on screen is a real showing; whoever watches
+    // the log (the end-to-end tests do) learns when that is.
+    Log::write(QStringLiteral("Kelvaro: the rings are warmed up"));
 }
 
 void RingController::releaseMemoryWhenIdle(double delay)
@@ -209,6 +228,7 @@ void RingController::makeShortcutRing()
     if (m_shortcutRing)
         return;
     m_shortcutRing = std::make_unique<ShortcutRingWindow>(m_platform);
+    connect(m_shortcutRing->panel(), &RingPanel::warmUpEnded, this, &RingController::noteWarmUpEnd);
     connect(
         m_shortcutRing.get(), &ShortcutRingWindow::hidingStarted, this, [this] { m_shortcutRingHasCommitted = true; });
     connect(m_shortcutRing.get(), &ShortcutRingWindow::commitRequested, this,

@@ -140,6 +140,8 @@ private:
     void stopMouseTrackingIfIdle();
     // Hands freed memory back once no ring has been up for `delay`.
     void releaseMemoryWhenIdle(double delay = idleMemoryDelay);
+    // Logs once that the warm-up prepareRings() began is over for both rings.
+    void noteWarmUpEnd();
 
     const Platform& m_platform;
     QPointer<HotkeyDispatcher> m_keyboard;
@@ -154,6 +156,7 @@ private:
     bool m_shortcutRingHasCommitted = false;
     HotkeyRole m_shortcutRingRole = HotkeyRole::launcher;
     quint64 m_ringShowings = 0; // every showing of either ring
+    bool m_warmingUp = false; // prepareRings() began a warm-up not yet reported over
     quint64 m_memoryReleaseGeneration = 0;
     std::shared_ptr<PasswordDelivery> m_passwordDelivery;
 };

@@ -23,6 +23,16 @@
 namespace {
 bool reducedMotion() { return AnimationEngine::shared().reduceMotion(); }
 
+// The modifiers held as the window system reported them with a key event
+// (on X11: before a press, before a release). QKeyEvent::modifiers() flips
+// the one a modifier key names, so that Alt typing Meta under Shift would
+// flip Super: the key's own bit is added or taken away by its place instead
+// (HotkeyRecorder::modifierBitOfKey).
+std::uint64_t reportedModifiers(const QKeyEvent* event)
+{
+    return HotkeyRecorder::storedModifiers(event->QInputEvent::modifiers());
+}
+
 // The clear button's distance from the field's trailing edge, and the room
 // between it and the last cap.
 constexpr int kClearInset = 12;
@@ -342,22 +352,33 @@ std::uint64_t HotkeyRecorder::storedModifiers(Qt::KeyboardModifiers modifiers)
     return bits;
 }
 
-std::uint64_t HotkeyRecorder::modifierBitOfKey(int qtKey)
+std::optional<std::uint64_t> HotkeyRecorder::modifierBitOfKey(int qtKey, std::uint32_t xKeycode)
 {
     switch (qtKey) {
     case Qt::Key_Control:
         return Modifier::Ctrl;
     case Qt::Key_Alt:
-    case Qt::Key_AltGr:
         return Modifier::Alt;
-    case Qt::Key_Meta:
     case Qt::Key_Super_L:
     case Qt::Key_Super_R:
         return Modifier::Super;
     case Qt::Key_Shift:
         return Modifier::Shift;
-    default:
+    case Qt::Key_Meta: {
+        // Two keys answer to this name: the X keymaps put Meta on the Alt
+        // keys' shifted level (Shift+Alt types Meta_L, and the server counts
+        // it as Alt), and Qt names the Super keys Meta too.
+        constexpr std::uint16_t leftAlt = 58, rightAlt = 61; // platform/KeyCodes.cpp
+        const std::optional<std::uint16_t> code
+            = xKeycode != 0 ? KeyCodes::fromXKeycode(xKeycode) : std::optional<std::uint16_t>();
+        return code && (*code == leftAlt || *code == rightAlt) ? Modifier::Alt : Modifier::Super;
+    }
+    case Qt::Key_AltGr:
+        // The third level of the layout: held, it adds no modifier to a
+        // combination, so it shows none.
         return 0;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -392,9 +413,9 @@ bool HotkeyRecorder::event(QEvent* event)
 
 void HotkeyRecorder::handleKeyPress(QKeyEvent* event)
 {
-    const std::uint64_t held = storedModifiers(event->modifiers());
-    if (const std::uint64_t own = modifierBitOfKey(event->key())) {
-        m_session.modifiersChanged(held | own);
+    const std::uint64_t held = reportedModifiers(event);
+    if (const auto own = modifierBitOfKey(event->key(), event->nativeScanCode())) {
+        m_session.modifiersChanged(held | *own);
         return;
     }
     std::optional<std::uint16_t> code;
@@ -426,8 +447,8 @@ void HotkeyRecorder::handleKeyPress(QKeyEvent* event)
 void HotkeyRecorder::keyReleaseEvent(QKeyEvent* event)
 {
     if (m_session.isRecording()) {
-        if (const std::uint64_t own = modifierBitOfKey(event->key()))
-            m_session.modifiersChanged(storedModifiers(event->modifiers()) & ~own);
+        if (const auto own = modifierBitOfKey(event->key(), event->nativeScanCode()))
+            m_session.modifiersChanged(reportedModifiers(event) & ~*own);
         return;
     }
     QWidget::keyReleaseEvent(event);

@@ -110,8 +110,11 @@ public:
 
     // Stored modifier bits of a Qt modifier set (Ctrl, Alt, Super, Shift).
     static std::uint64_t storedModifiers(Qt::KeyboardModifiers modifiers);
-    // Bit of a modifier key itself (Qt::Key_Control -> Ctrl), 0 for other keys.
-    static std::uint64_t modifierBitOfKey(int qtKey);
+    // Whether a key is a modifier key, and then the stored bit it holds down
+    // (0 for one that no stored combination has, such as AltGr). The key's
+    // place on the keyboard (its X key code, 0 when unknown) tells the Alt
+    // keys from the Super keys where the key alone does not.
+    static std::optional<std::uint64_t> modifierBitOfKey(int qtKey, std::uint32_t xKeycode);
 
 Q_SIGNALS:
     void recordingEnded();

@@ -2,6 +2,8 @@
 
 #include "core/SymbolIcons.h"
 #include "editors/KeyStrip.h"
+#include "platform/LatencyTrace.h"
+#include "platform/Log.h"
 #include "ringkit/RingAnimation.h"
 #include "ringkit/WidgetMotion.h"
 #include "settings/SettingsMotion.h"
@@ -232,6 +234,37 @@ void NoticeButton::paintEvent(QPaintEvent*)
 
 // ---- Swapping in place --------------------------------------------------------------------------
 
+namespace {
+// What a slot showed, laid over it whole while it makes room for a taller
+// content: opaque, so nothing of what comes in shows before it fits.
+class SwapCover : public QWidget {
+public:
+    SwapCover(QWidget* host, QPixmap picture)
+        : QWidget(host)
+        , m_picture(std::move(picture))
+    {
+        setObjectName(QStringLiteral("swapCover"));
+        setProperty("overlay", true);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(QRect(QPoint(0, 0), m_picture.deviceIndependentSize().toSize()));
+        show();
+        raise();
+    }
+    const QPixmap& picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.drawPixmap(QPointF(0, 0), m_picture);
+    }
+
+private:
+    QPixmap m_picture;
+};
+}
+
 SwapSlot::SwapSlot(QWidget* content, Qt::Alignment alignment, QWidget* parent)
     : QWidget(parent)
     , m_content(content)
@@ -258,6 +291,9 @@ int SwapSlot::heightOf(const QWidget* w, int width) const
 int SwapSlot::heightForWidth(int width) const
 {
     const int to = heightOf(m_content, width);
+    // Keeping its room while the picture of a taller content fades out.
+    if (m_keepsRoom)
+        return std::max(m_fromHeight, to);
     // On the way from the height before to the content's, on the slot's curve
     // (whose small overshoot stays inside the pixel it ends on).
     return m_motion->isAnimating() ? int(std::lround(m_fromHeight + (to - m_fromHeight) * m_motion->value())) : to;
@@ -269,7 +305,7 @@ QSize SwapSlot::sizeHint() const
 {
     int w = m_content ? m_content->sizeHint().width() : 0;
     // As wide as before until the picture of what it showed has gone.
-    if (m_motion->isAnimating())
+    if (m_motion->isAnimating() || m_outgoing)
         w = std::max(w, m_fromWidth);
     return { std::max(w, 0), std::max(heightForWidth(width() > 0 ? width() : w), 0) };
 }
@@ -288,6 +324,25 @@ void SwapSlot::resizeEvent(QResizeEvent* event)
     place();
 }
 
+void SwapSlot::paintEvent(QPaintEvent*)
+{
+    // Nothing of its own to draw. With the latency trace on, each frame
+    // says how tall the slot is and how much of it its content and the
+    // picture of the content before cover: the end-to-end tests read from
+    // it that nothing shown was cut by the slot's edge.
+    if (!LatencyTrace::enabled())
+        return;
+    const bool covered = m_covering && m_outgoing;
+    const auto* fade = qobject_cast<const Crossfade*>(m_outgoing.data());
+    const double pictureOpacity = !m_outgoing ? 0.0 : fade ? std::clamp(fade->opacity(), 0.0, 1.0) : 1.0;
+    Log::write(QStringLiteral("Kelvaro: swap frame at height %1: content %2 %3, picture %4 at opacity %5")
+                   .arg(height())
+                   .arg(m_content ? m_content->geometry().bottom() + 1 : 0)
+                   .arg(covered ? QStringLiteral("covered") : QStringLiteral("shown"))
+                   .arg(m_outgoing ? m_pictureHeight : 0)
+                   .arg(pictureOpacity, 0, 'f', 3));
+}
+
 void SwapSlot::place()
 {
     if (!m_content)
@@ -303,13 +358,14 @@ void SwapSlot::place()
 void SwapSlot::swapTo(QWidget* next, const RingAnimation& animation, bool still)
 {
     // What the slot shows now (the fade of an earlier swap included), over
-    // the window's background, as tall as the taller of the two contents: laid
-    // over the new content and faded out, it dissolves into it.
+    // the window's background.
     const int from = height();
-    const int to = heightOf(next, width());
-    const QRect area(0, 0, width(), std::max(from, to));
-    const QPixmap before = still || !isVisible() ? QPixmap() : OnboardingStyle::picture(this, area);
+    const QPixmap before
+        = still || !isVisible() ? QPixmap() : OnboardingStyle::picture(this, QRect(0, 0, width(), from));
     delete m_outgoing; // part of the picture now
+    ++m_swaps; // what an earlier swap still had to do is off
+    m_keepsRoom = false;
+    m_covering = false;
     if (QWidget* old = m_content) {
         old->hide();
         old->setParent(nullptr); // gone from the page at once
@@ -320,15 +376,41 @@ void SwapSlot::swapTo(QWidget* next, const RingAnimation& animation, bool still)
         next->setParent(this);
         place();
         next->show();
+        place(); // as tall as it is once shown (a recorder shows its hint as it starts)
     }
+    const int to = heightOf(next, width());
     m_fromHeight = from;
     m_fromWidth = width();
-    m_outgoing = Crossfade::over(this, area, before, animation);
-    if (m_outgoing) {
+    m_animation = animation;
+    m_pictureHeight = from;
+    // The slot never cuts what it shows. Growing, it makes room first, with
+    // the picture of what it showed laid over it whole (the window's
+    // background below), and the two dissolve once the new content fits.
+    // Shrinking or keeping its height, the picture dissolves into the new
+    // content first, and the slot gives up the room it no longer needs after.
+    if (!before.isNull() && to > from) {
+        QPixmap room((QSizeF(width(), to) * before.devicePixelRatio()).toSize());
+        room.setDevicePixelRatio(before.devicePixelRatio());
+        room.fill(window()->palette().color(QPalette::Window));
+        QPainter(&room).drawPixmap(QPointF(0, 0), before);
         m_motion->setValue(0.0);
         m_motion->animateTo(1.0, animation);
+        m_outgoing = new SwapCover(this, room);
+        m_covering = true;
     } else {
+        m_outgoing = before.isNull() ? nullptr : Crossfade::over(this, QRect(0, 0, width(), from), before, animation);
         m_motion->setValue(1.0);
+        if (auto* fade = static_cast<Crossfade*>(m_outgoing.data()); fade && to < from) {
+            m_keepsRoom = true;
+            connect(&fade->motion(), &WidgetMotion::changed, this, [this, fade, swap = m_swaps] {
+                if (swap != m_swaps || !m_keepsRoom || fade->motion().isAnimating())
+                    return;
+                m_keepsRoom = false;
+                m_motion->setValue(0.0);
+                m_motion->animateTo(1.0, m_animation);
+                follow();
+            });
+        }
     }
     follow();
 }
@@ -342,4 +424,13 @@ void SwapSlot::follow()
             layout->activate();
     }
     place();
+    // Room made: what it showed dissolves into the new content.
+    if (m_covering && m_outgoing && height() >= heightOf(m_content, width())) {
+        auto* cover = static_cast<SwapCover*>(m_outgoing.data());
+        const QPixmap picture = cover->picture();
+        const QRect area = cover->geometry();
+        m_covering = false;
+        delete cover;
+        m_outgoing = Crossfade::over(this, area, picture, m_animation);
+    }
 }

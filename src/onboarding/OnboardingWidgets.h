@@ -95,12 +95,15 @@ private:
 class WidgetMotion;
 
 // A place on a page whose content is swapped in place: what it showed fades
-// out where it stood while the new content fades in over it, and the place
-// takes the new content's height along the same curve, so whatever stands
-// around it on the page moves once, with it, to where it goes. What it showed
-// before is kept as a picture while it fades: it takes no click, no focus
-// and shows nothing twice to assistive tools. Under Reduce Motion, or while
-// hidden, the swap is immediate.
+// out where it stood while the new content fades in under it, and the place
+// takes the new content's height along the wizard's curve, so whatever
+// stands around it on the page moves once, with it, to where it goes. The
+// place never cuts what it shows: for a taller content it makes room first,
+// what it showed still laid over it, and the two dissolve once the new
+// content fits; for a shorter one they dissolve first and the place gives up
+// its room after. What it showed before is kept as a picture while it fades:
+// it takes no click, no focus and shows nothing twice to assistive tools.
+// Under Reduce Motion, or while hidden, the swap is immediate.
 class SwapSlot : public QWidget {
     Q_OBJECT
 public:
@@ -114,7 +117,8 @@ public:
     void swapTo(QWidget* next, const RingAnimation& animation, bool still);
     // How far the content has come in: 0 at a swap, 1 at rest.
     double shown() const;
-    // The picture of what the slot showed before, fading out (null at rest).
+    // The picture of what the slot showed before, over the new content while
+    // the slot makes room, then fading out (null at rest).
     QWidget* outgoing() const { return m_outgoing; }
 
     QSize sizeHint() const override;
@@ -125,6 +129,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     int heightOf(const QWidget* w, int width) const;
@@ -133,10 +138,15 @@ private:
 
     QPointer<QWidget> m_content;
     QPointer<QWidget> m_outgoing;
+    bool m_covering = false; // m_outgoing lies over the slot whole while it makes room
+    bool m_keepsRoom = false; // the slot keeps its height until m_outgoing has gone
     Qt::Alignment m_alignment;
     WidgetMotion* m_motion;
+    RingAnimation m_animation;
+    quint64 m_swaps = 0;
     int m_fromHeight = 0;
     int m_fromWidth = 0;
+    int m_pictureHeight = 0; // how much of m_outgoing is what the slot showed
 };
 
 // The launch notice's white "Settings…" button: a capsule in the key caps'

@@ -3,9 +3,10 @@
 // only when KELVARO_LATENCY_TRACE is set (the latency benchmark sets it;
 // "log" also writes each stage as a "Kelvaro: latency …" line). Off, a mark
 // costs one branch. Main thread only. While it is on, the ring's panel also
-// logs the frames each showing painted (the cost benchmark reads them), and
-// the settings window's crossfades log each frame they paint with its opacity
-// (the end-to-end tests read them).
+// logs the frames each showing painted (the cost benchmark reads them), the
+// settings window's crossfades log each frame they paint with its opacity,
+// and the wizard's places that swap their content log each frame with how
+// much of them is shown (the end-to-end tests read both).
 
 #include <QtGlobal>
 #include <vector>

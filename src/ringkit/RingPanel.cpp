@@ -272,8 +272,12 @@ void RingPanel::warmUp()
 
 void RingPanel::warmUpShowing()
 {
-    if (m_ordered || isVisible() || m_warmShowingsLeft <= 0)
+    if (m_warmShowingsLeft <= 0)
         return;
+    if (m_ordered || isVisible()) {
+        endWarmUp();
+        return;
+    }
     --m_warmShowingsLeft;
     // Shown once and painted clear, so that the first real showing finds
     // what a window's first showing makes (its pointer shape loaded from
@@ -311,12 +315,19 @@ void RingPanel::endWarmUpShowing()
     m_hints.letPointerThrough(quint32(winId()), false);
     if (m_warmShowingsLeft > 0)
         Scheduler::shared().postAfterWhileAlive(kWarmUpSpacing, this, [this] { warmUpShowing(); });
+    else
+        Q_EMIT warmUpEnded();
 }
 
 void RingPanel::endWarmUp()
 {
+    if (!isWarmingUp())
+        return;
     m_warmShowingsLeft = 0;
-    endWarmUpShowing();
+    if (m_warming)
+        endWarmUpShowing();
+    else
+        Q_EMIT warmUpEnded(); // between two showings
 }
 
 void RingPanel::setContent(QWidget* content)

@@ -79,6 +79,8 @@ public:
     // shown clear a few times: the display server and the compositor are
     // slower to map a window the first times they do.
     void warmUp();
+    // A showing of the warm-up is on screen or still to come.
+    bool isWarmingUp() const { return m_warming || m_warmShowingsLeft > 0; }
 
     // The window title: an English text marked for translation, shown in
     // the interface language and again whenever that changes.
@@ -145,6 +147,8 @@ public:
 
 Q_SIGNALS:
     void panelVisibilityChanged(bool visible);
+    // The warm-up is over: its last showing has gone, or a real showing cut it short.
+    void warmUpEnded();
 
 protected:
     bool event(QEvent* event) override;

@@ -219,6 +219,46 @@ TEST_F(RingControl, FreedMemoryGoesBackOnlyOnceNoRingHasBeenUpForAWhile)
     EXPECT_EQ(rings->shortcutRing()->panel()->size(), prepared);
 }
 
+// Under a compositor both rings are shown clear a few times after start.
+// The log says once that this warm-up is over, when no warm-up showing is on
+// screen or still to come: whoever reads it may take a ring window on screen
+// for a real showing from then. A ring shown sooner cuts the warm-up short.
+TEST_F(RingControl, TheLogSaysWhenTheWarmUpIsOver)
+{
+    env.sim().panelHints().windowSystem = true;
+    env.sim().panelHints().compositor = true;
+    const QString line = QStringLiteral("Kelvaro: the rings are warmed up");
+    rings->prepareRings();
+    auto* switcherPanel = qobject_cast<RingPanel*>(rings->circularSwitcher()->panel());
+    RingPanel* ringPanel = rings->shortcutRing()->panel();
+    ASSERT_TRUE(switcherPanel && ringPanel);
+    auto warming = [&] { return switcherPanel->isWarmingUp() || ringPanel->isWarmingUp(); };
+    ASSERT_TRUE(warming());
+    int shown = 0;
+    for (int step = 0; step < 100 && warming(); ++step) {
+        EXPECT_FALSE(env.logLines().contains(line)) << "step " << step;
+        shown += switcherPanel->isVisible() || ringPanel->isVisible();
+        QCoreApplication::processEvents(); // painted
+        env.scheduler().advance(0.05);
+    }
+    EXPECT_FALSE(warming());
+    EXPECT_GT(shown, 1) << "shown clear more than once";
+    EXPECT_EQ(env.logLines().count(line), 1);
+
+    env.clearLog();
+    rings->prepareRings();
+    ASSERT_TRUE(warming());
+    chord(KeyA, Shift | Ctrl);
+    turn();
+    ASSERT_TRUE(rings->isSwitcherVisible());
+    EXPECT_FALSE(switcherPanel->isWarmingUp());
+    EXPECT_EQ(env.logLines().count(line), ringPanel->isWarmingUp() ? 0 : 1);
+    release();
+    settle();
+    EXPECT_FALSE(warming());
+    EXPECT_EQ(env.logLines().count(line), 1);
+}
+
 // A modifier let go while the hotkey's grab was being taken never arrives as
 // an event: the delegate asks for the held modifiers once the ring shows.
 TEST_F(RingControl, ModifiersLetGoBeforeTheRingShowedCommitOnceItShows)

@@ -93,6 +93,10 @@ def main():
     pid = k.window_pid(icon[0]) if icon else 0
     k.check(pid and os.path.realpath("/proc/%d/exe" % pid) == os.path.realpath(PROGRAM),
             "the tray icon belongs to %s" % PROGRAM)
+    # Ready for a person, as start_kelvaro waits for: its hotkey taken, and the
+    # rings it shows clear at its start (windows like the switcher's) gone.
+    k.check(k.wait_until(k.hotkey_taken, timeout=15, interval=0.1) and k.warmed_up(launch_log),
+            "the installed kelvaro takes its hotkey and warms up its rings")
     client = k.Process([k.binary("kelvaro-test-client"), "--app-id", "org.example.Editor", "--title", "Editor"],
                        name="editor", wait_ready=True)
     try:

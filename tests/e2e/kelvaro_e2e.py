@@ -563,15 +563,36 @@ def keyboard_free():
             and run(binary("kelvaro-keys-probe"), "held").stdout.strip() == "held=")
 
 
+# What kelvaro logs once the warm-up after its start is over: with a
+# compositor its rings are shown clear a few times, half a second each, and
+# a ring window on screen before this line may be one of those.
+WARMED_UP = "Kelvaro: the rings are warmed up"
+
+
+def warmed_up(app, timeout=15):
+    """Waits until `app` (a Process, or the path of the file a kelvaro logs
+    to) says its warm-up is over; True once it has."""
+    def said():
+        if isinstance(app, Process):
+            return WARMED_UP in app.log_text()
+        try:
+            with open(app, errors="replace") as f:
+                return WARMED_UP in f.read()
+        except OSError:
+            return False
+    return wait_until(said, timeout=timeout, interval=0.05)
+
+
 def start_kelvaro(program="kelvaro", name=None, env=None, hotkey="a", mask=5, timeout=15, cwd=None):
     """Starts kelvaro (or `program`, e.g. "kelvaro-test") and waits until it is
     ready for a person: its hotkey (`hotkey` with the modifiers `mask`; None
     for a start that grabs none, as during onboarding) is taken from every
-    other client, and its tray icon is shown when a tray runs."""
+    other client, and the warm-up of its rings is over (see WARMED_UP)."""
     app = Process([binary(program)], name=name, env=env, cwd=cwd)
     if hotkey:
         check(wait_until(lambda: hotkey_taken(hotkey, mask), timeout=timeout, interval=0.1),
               "%s takes its hotkey" % app.name)
+    check(warmed_up(app, timeout), "%s has warmed up its rings" % app.name)
     return app
 
 

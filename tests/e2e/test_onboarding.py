@@ -80,9 +80,16 @@ def ring_window():
     return None
 
 
+def after_warm_up(app, tag):
+    """Waits until the rings `app` shows clear at its start (windows of its own,
+    as large as those looked for here) are gone for good."""
+    k.check(k.warmed_up(app), "%s: the warm-up of the rings is over" % tag)
+
+
 def walk_wizard(app, tag, check_titles):
     """Waits for the wizard, saves each page and presses Return through it.
     True when the wizard closed after the last page."""
+    after_warm_up(app, tag)
     wizard = k.wait_until(lambda: kelvaro_window(app.pid, 500), timeout=15)
     if not k.check(wizard is not None, "%s: the first-run wizard appears" % tag):
         return False
@@ -109,6 +116,7 @@ def notice_and_help(tag, check_details):
     app = k.Process([k.binary("kelvaro")], name="kelvaro-" + tag)
     try:
         icon = k.wait_until(k.tray_icon, timeout=10)
+        after_warm_up(app, tag)
         notice = k.wait_until(lambda: next((w for w in [kelvaro_window(app.pid, 300)]
                                             if w and k.window_title(w[0]) != HELP), None), timeout=12)
         k.check(notice is not None, "%s: the launch notice appears" % tag)
@@ -237,16 +245,34 @@ def burst(region, name, action, seconds=0.8, keep=8):
     return len(moved) - 1
 
 
+def swap_frames(app, since):
+    """The frames of the places on a wizard page that swap their content in
+    place, as `app` (started with k.TRACE_FRAMES) painted them after offset
+    `since` of its log: (height, content, covered, picture, opacity) each."""
+    found = re.findall(r"Kelvaro: swap frame at height (\d+): content (\d+) (shown|covered), picture (\d+) "
+                       r"at opacity ([0-9.]+)", app.log_text()[since:])
+    return [(int(h), int(c), how == "covered", int(p), float(o)) for h, c, how, p, o in found]
+
+
+def cut(frame):
+    """Whether a swap frame shows its content, or the picture of the content
+    before, cut by the place's edge."""
+    height, content, covered, picture, opacity = frame
+    return (not covered and content > height) or (opacity > 0 and picture > height)
+
+
 def wizard_motion(tag):
     """The wizard's changes as bursts of frames: the language page giving way
     to the welcome page, and on the shortcut page Record bringing in the
     recorder and Escape taking it back. What must hold is checked once each
-    change has come to rest; the frames in between are kept to look at (the
-    whole language page fades at once, and nothing on the shortcut page
-    shows twice)."""
+    change has come to rest, and for the swap also in every frame the
+    program painted (its frame trace): nothing shown is cut. The frames in
+    between are kept to look at (the whole language page fades at once, and
+    nothing on the shortcut page shows twice)."""
     write_defaults()
-    app = k.Process([k.binary("kelvaro")], name="kelvaro-motion-" + tag)
+    app = k.Process([k.binary("kelvaro")], name="kelvaro-motion-" + tag, env=k.TRACE_FRAMES)
     try:
+        after_warm_up(app, tag)
         wizard = k.wait_until(lambda: kelvaro_window(app.pid, 500), timeout=15)
         if not k.check(wizard is not None, "%s: the wizard appears for the motion frames" % tag):
             return
@@ -262,6 +288,7 @@ def wizard_motion(tag):
             k.key("Return")
             k.wait_settled(region, since=last)
             last = k.capture(region)
+        since = len(app.log_text())
         burst(region, "wizard-motion-%s-record" % tag, lambda: k.press(app, "Record"))
         k.check(k.wait_until(lambda: k.recording(app.pid), timeout=5),
                 "%s: Record brings in the recorder, recording at once" % tag)
@@ -271,6 +298,12 @@ def wizard_motion(tag):
                 "%s: Escape brings the shortcut box back" % tag)
         k.wait_settled(region)
         shoot(wid, "wizard-motion-%s-after-escape" % tag)
+        frames = swap_frames(app, since)
+        # Frames from the middle of a swap: the picture before over the place, or part-way faded.
+        middle = [f for f in frames if f[2] or 0.05 < f[4] < 0.95]
+        cuts = [f for f in frames if cut(f)]
+        k.check(middle and not cuts, "%s: no frame of Record and Escape cuts the recorder, its hint or the box "
+                "(%d frames traced, %d from the middle of a swap; cut: %r)" % (tag, len(frames), len(middle), cuts[:5]))
     finally:
         app.stop()
 

@@ -32,6 +32,8 @@ def main():
         with open(aside[0], "rb") as f:
             k.check(f.read() == damaged, "the kept file holds the damaged bytes unchanged")
         # The tray icon is small; the notification is a window of its own beside it.
+        # The rings shown clear at the start are windows of Kelvaro's too: they go first.
+        k.check(k.warmed_up(app), "the warm-up of the rings is over")
         notification = k.wait_until(lambda: next((wid for wid, w, _ in kelvaro_windows() if w > 100), None), timeout=10)
         k.check(notification, "a notification window appears (%r)" % kelvaro_windows())
         if notification:

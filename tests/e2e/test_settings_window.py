@@ -188,12 +188,21 @@ def main():
             return
         _, _, w, h = geometry(window)
         k.check((w, h) == (921, 620), "the window is 921 x 620 (got %d x %d)" % (w, h))
-        k.check(start_again() == 0 and len(settings_windows()) == 1, "a third start keeps one settings window")
+        # A second window would come only after the third start has handed over: it must never come.
+        k.check(start_again() == 0 and k.holds(lambda: len(settings_windows()) == 1, 1.0),
+                "a third start keeps one settings window")
 
-        probe = k.run(k.binary("kelvaro-a11y-probe"), str(app.pid), *sum((["--name", t] for t in TABS), []),
-                      timeout=20).stdout
-        found = {json.loads(l)["name"] for l in probe.splitlines() if l.startswith("{") and '"element"' in l}
-        k.check(all(t in found for t in TABS), "a screen reader finds the six tabs (found %s)" % sorted(found))
+        found = set()
+
+        def all_tabs():
+            probe = k.run(k.binary("kelvaro-a11y-probe"), str(app.pid), *sum((["--name", t] for t in TABS), []),
+                          timeout=20).stdout
+            found.clear()
+            found.update(json.loads(l)["name"] for l in probe.splitlines() if l.startswith("{") and '"element"' in l)
+            return all(t in found for t in TABS)
+        # A window just shown reaches the accessibility bus a moment later.
+        k.check(k.wait_until(all_tabs, timeout=5, interval=0.2),
+                "a screen reader finds the six tabs (found %s)" % sorted(found))
 
         shoot_pages(app, window, "light")
 

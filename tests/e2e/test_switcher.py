@@ -84,9 +84,10 @@ def main():
         k.activate(alpha)
         k.check(k.wait_until(lambda: k.active_window() == alpha), "Alpha is the active window")
         k.move_pointer(640, 512)
-        # The rings are shown once clear at launch to warm them up; none stays
-        # mapped over the desktop.
-        k.check(ring_window() is None, "no ring window is left mapped after launch")
+        # The rings are shown clear a few times at launch to warm them up
+        # (start_kelvaro waited for the end of it); none stays mapped over the desktop.
+        no_ring = lambda: not k.viewable_window("Kelvaro App Switcher") and not k.viewable_window("Kelvaro Ring")
+        k.check(k.wait_until(no_ring, timeout=3) and k.holds(no_ring, 1.0), "no ring window is left mapped after launch")
         background = k.screenshot("switcher-before")
 
         ring = hold_open()

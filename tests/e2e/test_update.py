@@ -8,7 +8,7 @@ import re
 import threading
 
 from kelvaro_e2e import (Process, activate, open_tray_menu_item, active_window, binary, check, client_list, find_window, finish,
-                         run, settled_screenshot, wait_until, window_title, write_settings_defaults)
+                         holds, run, settled_screenshot, wait_until, window_title, write_settings_defaults)
 
 FEED = {"build": 999, "version": "9.9", "url": "https://kelvaro.example/download",
         "notes": "Faster rings.\nFewer surprises."}
@@ -49,15 +49,14 @@ def main():
         window = wait_until(lambda: next((w for w in client_list()
                                           if window_title(w).startswith("Software Update")), 0), timeout=10)
         check(window, "the update window appears at launch")
-        check(requests == ["/appcast.json"], "one feed request at launch (%r)" % requests)
+        check(holds(lambda: requests == ["/appcast.json"], 1.0), "one feed request at launch (%r)" % requests)
         if window:
             geometry = run("xwininfo", "-id", hex(window)).stdout
             w = re.search(r"Width: (\d+)", geometry)
             h = re.search(r"Height: (\d+)", geometry)
             check(w and h and (int(w.group(1)), int(h.group(1))) == (440, 280),
                   "the window has its fixed size 440 x 280")
-            check(wait_until(lambda: active_window() == keeper, timeout=1.0) and active_window() == keeper,
-                  "the active window keeps the focus")
+            check(holds(lambda: active_window() == keeper, 1.0), "the active window keeps the focus")
             settled_screenshot("update-at-launch", window)
 
             # Close it, then ask again from the tray menu ("Check for Updates…" is

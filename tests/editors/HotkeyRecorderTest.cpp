@@ -209,3 +209,80 @@ TEST_F(Recording, TheClearButtonKeepsClearOfTheLastCap)
         EXPECT_GE(clear.right(), last.right());
     }
 }
+
+// The caps follow the modifier keys as the X server delivers them: the key
+// named by what it types at its level, the modifiers as held before a press
+// and before a release. With Shift held the left Alt key types Meta_L, which
+// is still Alt; the Super keys come as Super or Meta; AltGr adds nothing.
+TEST_F(Recording, TheCapsShowTheModifiersHeldWhateverTheirKeysType)
+{
+    // X key codes of the keys themselves.
+    constexpr quint32 LeftCtrl = 37, LeftShift = 50, LeftAlt = 64, RightAlt = 108, LeftSuper = 133, KeyT = 28;
+    constexpr std::uint64_t Ctrl = Modifier::Ctrl, Alt = Modifier::Alt, Shift = Modifier::Shift,
+                            Super = Modifier::Super;
+    auto send = [&](QEvent::Type type, int key, Qt::KeyboardModifiers before, quint32 xKeycode) {
+        QKeyEvent event(type, key, before, xKeycode, 0, 0);
+        QCoreApplication::sendEvent(&recorder(), &event);
+    };
+    auto press = [&](int key, Qt::KeyboardModifiers before, quint32 xKeycode) {
+        send(QEvent::KeyPress, key, before, xKeycode);
+    };
+    auto release = [&](int key, Qt::KeyboardModifiers before, quint32 xKeycode) {
+        send(QEvent::KeyRelease, key, before, xKeycode);
+    };
+    auto caps = [&] {
+        QStringList glyphs;
+        for (const KeyStripItem& item : recorder().composerItems()) {
+            if (item.isPressed)
+                glyphs << item.glyph;
+        }
+        return glyphs.join(QLatin1Char(' ')).toStdString();
+    };
+    auto names = [](std::uint64_t modifiers) {
+        return Hotkey(0, modifiers).modifierNames().join(QLatin1Char(' ')).toStdString();
+    };
+    constexpr auto none = Qt::NoModifier;
+    const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+    recorder().toggleRecording();
+    struct Alone {
+        int key;
+        quint32 xKeycode;
+        std::uint64_t shows;
+    };
+    for (const Alone& alone : { Alone { Qt::Key_Control, LeftCtrl, Ctrl }, Alone { Qt::Key_Shift, LeftShift, Shift },
+             Alone { Qt::Key_Alt, LeftAlt, Alt }, Alone { Qt::Key_Super_L, LeftSuper, Super },
+             Alone { Qt::Key_Meta, LeftSuper, Super }, Alone { Qt::Key_Meta, 0, Super } }) {
+        SCOPED_TRACE(alone.key);
+        press(alone.key, none, alone.xKeycode);
+        EXPECT_EQ(caps(), names(alone.shows));
+        release(alone.key, Qt::KeyboardModifiers(), alone.xKeycode);
+        EXPECT_EQ(caps(), "");
+    }
+
+    // Ctrl, Shift, then Alt, which types Meta_L under Shift.
+    press(Qt::Key_Control, none, LeftCtrl);
+    press(Qt::Key_Shift, Qt::ControlModifier, LeftShift);
+    press(Qt::Key_Meta, ctrlShift, LeftAlt);
+    EXPECT_EQ(caps(), names(Ctrl | Alt | Shift));
+    // Alt goes first, still typing Meta_L: Ctrl and Shift stay.
+    release(Qt::Key_Meta, ctrlShift | Qt::AltModifier, LeftAlt);
+    EXPECT_EQ(caps(), names(Ctrl | Shift));
+    // The right Alt key the same; AltGr (the right Alt key of a German layout) adds nothing.
+    press(Qt::Key_Meta, ctrlShift, RightAlt);
+    EXPECT_EQ(caps(), names(Ctrl | Alt | Shift));
+    release(Qt::Key_Meta, ctrlShift | Qt::AltModifier, RightAlt);
+    press(Qt::Key_AltGr, ctrlShift, RightAlt);
+    EXPECT_EQ(caps(), names(Ctrl | Shift));
+    EXPECT_TRUE(recorder().session().isRecording()) << "AltGr is no key of a combination";
+    release(Qt::Key_AltGr, ctrlShift, RightAlt);
+    // Super under Shift, then all four; T completes them as shown.
+    press(Qt::Key_Super_L, ctrlShift, LeftSuper);
+    EXPECT_EQ(caps(), names(Ctrl | Shift | Super));
+    press(Qt::Key_Meta, ctrlShift | Qt::MetaModifier, LeftAlt);
+    EXPECT_EQ(caps(), names(Ctrl | Alt | Shift | Super));
+    press(Qt::Key_T, ctrlShift | Qt::AltModifier | Qt::MetaModifier, KeyT);
+    constexpr std::uint16_t T = 17;
+    EXPECT_EQ(settings().switcherHotkey(), Hotkey(T, Ctrl | Alt | Shift | Super));
+    expectIdle();
+}

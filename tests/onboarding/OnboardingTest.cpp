@@ -481,6 +481,66 @@ TEST_F(Onboarding, RecordSwapsTheBoxForTheRecorderInPlace)
     AnimationEngine::shared().setFrameInterval(0.0);
 }
 
+// Neither Record nor Escape shows a frame with the hint line under the
+// recorder cut by the edge of the place the two swap in: whenever that edge
+// runs through the line's place, what shows above it there is background.
+TEST_F(Onboarding, TheRecordSwapNeverCutsTheHintLine)
+{
+    AnimationEngine::shared().setFrameInterval(1.0 / 60.0);
+    OnboardingView wizard(env.platform(), [](bool) {});
+    showActive(&wizard);
+    for (int i = 0; i < 3; ++i)
+        wizard.advance();
+    playFrames(env, [] {});
+    settle();
+    auto* chooser = find<SwapSlot>(wizard.currentPage(), "shortcutChooser");
+    ASSERT_TRUE(chooser);
+    // The line's place in the slot, from the recorder at rest.
+    wizard.setChoosingShortcut(true);
+    playFrames(env, [] {});
+    settle();
+    auto* recorder = find<QWidget>(wizard.currentPage(), "shortcutRecorder");
+    auto* line = recorder ? find<QWidget>(recorder, "messageLine") : nullptr;
+    ASSERT_TRUE(line && line->isVisible());
+    const QRect hint(line->mapTo(chooser, QPoint(0, 0)), line->size());
+    wizard.setChoosingShortcut(false);
+    playFrames(env, [] {});
+    settle();
+
+    int crossings = 0;
+    auto swap = [&](bool recording, const char* what) {
+        SCOPED_TRACE(what);
+        wizard.setChoosingShortcut(recording);
+        playFrames(env, [&] {
+            QCoreApplication::processEvents();
+            const int edge = chooser->height();
+            if (edge <= hint.top() || edge > hint.bottom())
+                return;
+            ++crossings;
+            const QImage frame = wizard.screen()->grabWindow(wizard.winId()).toImage();
+            const QPoint origin = chooser->mapTo(&wizard, QPoint(0, 0));
+            int ink = 0;
+            for (int y = hint.top(); y < edge; ++y) {
+                // The row's far end is background in every state.
+                const QColor plain = frame.pixelColor(origin + QPoint(hint.right(), y));
+                for (int x = hint.left(); x < hint.right(); ++x) {
+                    const QColor c = frame.pixelColor(origin + QPoint(x, y));
+                    ink += std::max({ std::abs(c.red() - plain.red()), std::abs(c.green() - plain.green()),
+                               std::abs(c.blue() - plain.blue()) })
+                        > 24;
+                }
+            }
+            EXPECT_EQ(ink, 0) << "the slot is " << edge << " high, the line from " << hint.top() << " to "
+                              << hint.bottom() + 1;
+        });
+        settle();
+    };
+    swap(true, "Record");
+    swap(false, "Escape");
+    EXPECT_GE(crossings, 4) << "the edge runs through the line's place both ways";
+    AnimationEngine::shared().setFrameInterval(0.0);
+}
+
 // The shortcut page's box shows each modifier cap with its printed name,
 // 22 points above the steps, which stand 12 points apart; the page fits the
 // wizard's page area, with the recorder too. Where a translation makes the
