@@ -65,6 +65,8 @@ TitledWindows::~TitledWindows()
 {
     if (qApp)
         qApp->removeEventFilter(this);
+    if (m_launchPopoverWindow)
+        m_platform.panelHints().keepAbove(quint32(m_launchPopoverWindow->winId()), false);
     for (QWidget* w : { m_settingsWindow.data(), m_onboardingWindow.data(), m_helpWindow.data(), m_updateWindow.data(),
              m_launchPopoverWindow.data() })
         delete w;
@@ -337,8 +339,12 @@ void TitledWindows::presentLaunchPopover(std::optional<QRect> anchor)
 {
     if (!AppSettings::shared().showLaunchMessage() || m_launchPopoverWindow || !m_services.makeLaunchPopoverView)
         return;
-    auto* window = new QWidget(
-        nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    // A notice, under every window manager: none manages it (so none moves,
+    // frames or lists it), and it is kept above the windows that come later,
+    // as the ring panels are.
+    auto* window = new QWidget(nullptr,
+        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
+            | Qt::BypassWindowManagerHint);
     // Without a compositor the X server shows a translucent window's clear
     // pixels as black: the window is then opaque in the window colour, and
     // shaped to the notice's outline so that its corners and the band beside
@@ -380,7 +386,12 @@ void TitledWindows::presentLaunchPopover(std::optional<QRect> anchor)
     if (!composited)
         window->setMask(noticeShape(size, placement));
     m_launchPopoverWindow = window;
+    // What a taskbar or pager reading every window would go by: a
+    // notification, on no list.
+    if (hints.available())
+        hints.apply(quint32(window->winId()));
     window->show();
+    hints.keepAbove(quint32(window->winId()), true);
     if (anchor)
         Log::write(QStringLiteral("Kelvaro: launch notice at %1,%2 for the tray icon at %3,%4 %5x%6")
                        .arg(placement.origin.x())
@@ -413,6 +424,7 @@ void TitledWindows::hideLaunchPopover()
     m_launchPopoverMonitor.reset();
     if (QWidget* w = m_launchPopoverWindow) {
         m_launchPopoverWindow = nullptr;
+        m_platform.panelHints().keepAbove(quint32(w->winId()), false);
         w->hide();
         w->deleteLater();
     }

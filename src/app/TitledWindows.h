@@ -65,7 +65,8 @@ public:
     void hideLaunchPopover();
     // Top-left origin of the notice on a screen whose available area is
     // `visibleFrame`: below a top-panel anchor (above a bottom-panel one),
-    // centred on it and 8 points inside the area; without an anchor the
+    // centred on it and 8 points inside the area (nearer its side where the
+    // arrow needs, see LaunchPopover::place); without an anchor the
     // top-right corner.
     static QPoint position(QSize size, std::optional<QRect> itemFrame, QRect visibleFrame);
 

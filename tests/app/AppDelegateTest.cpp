@@ -171,20 +171,23 @@ TEST_F(AppDelegateLifecycle, LaunchNoticeHangsBelowItsAnchorInsideTheVisibleFram
 {
     const QRect visible(0, 30, 1280, 994);
     const QSize size = TitledWindows::launchPopoverSize;
-    // Near the right edge: shifted left to end 8 points from it.
-    EXPECT_EQ(TitledWindows::position(size, QRect(1250, 0, 22, 30), visible), QPoint(1280 - 400 - 8, 32));
-    // Near the left edge: kept 8 points in.
-    EXPECT_EQ(TitledWindows::position(size, QRect(0, 0, 22, 30), visible), QPoint(8, 32));
+    // Near the right edge: shifted left, no nearer the edge than the arrow needs.
+    EXPECT_EQ(TitledWindows::position(size, QRect(1250, 0, 22, 30), visible), QPoint(1280 - 400, 32));
+    EXPECT_EQ(TitledWindows::position(size, QRect(1200, 0, 22, 30), visible), QPoint(1280 - 400 - 8, 32));
+    // Near the left edge likewise.
+    EXPECT_EQ(TitledWindows::position(size, QRect(0, 0, 22, 30), visible), QPoint(0, 32));
+    EXPECT_EQ(TitledWindows::position(size, QRect(40, 0, 22, 30), visible), QPoint(8, 32));
     // Centered on an item in the middle.
     EXPECT_EQ(TitledWindows::position(size, QRect(600, 0, 40, 30), visible), QPoint(420, 32));
     // No anchor: the top-right corner of the visible frame.
     EXPECT_EQ(TitledWindows::position(size, std::nullopt, visible), QPoint(1280 - 400 - 12, 38));
 }
 
-// Without a compositor clear pixels would show black: the notice's window is
-// then opaque and shaped to its outline, corners and the band beside the
-// arrow left out; with one it stays translucent and unshaped.
-TEST_F(AppDelegateLifecycle, WithoutACompositorTheLaunchNoticeIsShapedToItsOutline)
+// The notice's window is hinted as a notice and kept above. Without a
+// compositor clear pixels would show black: it is then opaque and shaped to
+// its outline, corners and the band beside the arrow left out; with one it
+// stays translucent and unshaped.
+TEST_F(AppDelegateLifecycle, TheLaunchNoticeIsKeptAboveAndShapedToItsOutlineWithoutACompositor)
 {
     settings().setHasCompletedOnboarding(true);
     settings().setShowLaunchMessage(true);
@@ -195,6 +198,10 @@ TEST_F(AppDelegateLifecycle, WithoutACompositorTheLaunchNoticeIsShapedToItsOutli
         delegate->windows().presentLaunchPopover(std::nullopt);
         QWidget* notice = delegate->windows().launchPopoverWindow();
         ASSERT_TRUE(notice);
+        // Hinted as a notice on no list, and kept above what comes later.
+        const auto id = quint32(notice->winId());
+        EXPECT_TRUE(env.sim().panelHints().hinted.contains(id));
+        EXPECT_TRUE(env.sim().panelHints().keptAbove.contains(id));
         EXPECT_EQ(notice->testAttribute(Qt::WA_TranslucentBackground), compositor);
         const QRegion shape = notice->mask();
         if (compositor) {
@@ -210,6 +217,7 @@ TEST_F(AppDelegateLifecycle, WithoutACompositorTheLaunchNoticeIsShapedToItsOutli
                 EXPECT_TRUE(shape.contains(inside)) << inside.x() << "," << inside.y();
         }
         delegate->windows().hideLaunchPopover();
+        EXPECT_FALSE(env.sim().panelHints().keptAbove.contains(id));
     }
     env.sim().panelHints().windowSystem = false;
 }
