@@ -8,7 +8,9 @@
 #include "platform/Platform.h"
 #include "platform/PointerMonitor.h"
 #include "platform/Scheduler.h"
+#include "platform/Screens.h"
 #include "platform/Windows.h"
+#include "platform/Workspace.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -136,10 +138,11 @@ QWidget* TitledWindows::makeWindow(Kind kind, QWidget* content)
         window->resize(size);
     else
         window->setFixedSize(size);
-    // Centered on the primary screen when made.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    // Centred, when made, on the monitor the person works on; one larger
+    // than the monitor keeps its title bar on it.
+    if (const auto area = areaInUse(m_platform)) {
+        const QPoint centred = area->center() - QPoint(size.width() / 2, size.height() / 2);
+        window->move(std::max(centred.x(), area->left()), std::max(centred.y(), area->top()));
     }
     // Closing keys as on the rest of the desktop: Ctrl+W for every window made
     // here but the wizard (which finishes through its own pages), and Escape too
@@ -163,6 +166,41 @@ QWidget* TitledWindows::makeWindow(Kind kind, QWidget* content)
     else
         retitle();
     return window;
+}
+
+std::optional<QRect> TitledWindows::areaInUse(const Platform& platform)
+{
+    const Screens& screens = platform.screens();
+    const QList<ScreenInfo> all = screens.screens();
+    if (all.isEmpty()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            return screen->availableGeometry();
+        return std::nullopt;
+    }
+    // The focused window's monitor: the one holding most of it.
+    std::optional<ScreenInfo> chosen;
+    Windows& windows = platform.windows();
+    const auto active = windows.activeWindow();
+    const auto app = platform.workspace().frontmostApplicationPID();
+    if (active && app) {
+        for (const WindowInfo& w : windows.windowsOf(*app)) {
+            if (w.id != *active || w.minimized)
+                continue;
+            double most = 0;
+            for (const ScreenInfo& s : all) {
+                const QRectF overlap = screens.toQt(s.frame) & w.frame;
+                if (overlap.width() * overlap.height() > most) {
+                    most = overlap.width() * overlap.height();
+                    chosen = s;
+                }
+            }
+        }
+    }
+    if (!chosen)
+        chosen = screens.screenContaining(screens.pointer());
+    if (!chosen)
+        chosen = all.first();
+    return screens.toQt(chosen->visibleFrame).toAlignedRect();
 }
 
 void TitledWindows::bringToFront(QWidget* window, bool makeKey)

@@ -70,6 +70,12 @@ public:
     // top-right corner.
     static QPoint position(QSize size, std::optional<QRect> itemFrame, QRect visibleFrame);
 
+    // Where a titled window opens, centred: the available area (Qt's global
+    // coordinates) of the monitor that holds most of the focused window,
+    // else of the one under the pointer, else of the primary one; none
+    // without any screen.
+    static std::optional<QRect> areaInUse(const Platform& platform);
+
 Q_SIGNALS:
     void activationPolicyChanged();
     // The wizard's window went away: finished, skipped or closed.
