@@ -8,7 +8,9 @@
 #include "platform/Platform.h"
 #include "platform/PointerMonitor.h"
 #include "platform/Scheduler.h"
+#include "platform/Screens.h"
 #include "platform/Windows.h"
+#include "platform/Workspace.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -65,6 +67,8 @@ TitledWindows::~TitledWindows()
 {
     if (qApp)
         qApp->removeEventFilter(this);
+    if (m_launchPopoverWindow)
+        m_platform.panelHints().keepAbove(quint32(m_launchPopoverWindow->winId()), false);
     for (QWidget* w : { m_settingsWindow.data(), m_onboardingWindow.data(), m_helpWindow.data(), m_updateWindow.data(),
              m_launchPopoverWindow.data() })
         delete w;
@@ -134,10 +138,11 @@ QWidget* TitledWindows::makeWindow(Kind kind, QWidget* content)
         window->resize(size);
     else
         window->setFixedSize(size);
-    // Centered on the primary screen when made.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QRect area = screen->availableGeometry();
-        window->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    // Centred, when made, on the monitor the person works on; one larger
+    // than the monitor keeps its title bar on it.
+    if (const auto area = areaInUse(m_platform)) {
+        const QPoint centred = area->center() - QPoint(size.width() / 2, size.height() / 2);
+        window->move(std::max(centred.x(), area->left()), std::max(centred.y(), area->top()));
     }
     // Closing keys as on the rest of the desktop: Ctrl+W for every window made
     // here but the wizard (which finishes through its own pages), and Escape too
@@ -161,6 +166,41 @@ QWidget* TitledWindows::makeWindow(Kind kind, QWidget* content)
     else
         retitle();
     return window;
+}
+
+std::optional<QRect> TitledWindows::areaInUse(const Platform& platform)
+{
+    const Screens& screens = platform.screens();
+    const QList<ScreenInfo> all = screens.screens();
+    if (all.isEmpty()) {
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            return screen->availableGeometry();
+        return std::nullopt;
+    }
+    // The focused window's monitor: the one holding most of it.
+    std::optional<ScreenInfo> chosen;
+    Windows& windows = platform.windows();
+    const auto active = windows.activeWindow();
+    const auto app = platform.workspace().frontmostApplicationPID();
+    if (active && app) {
+        for (const WindowInfo& w : windows.windowsOf(*app)) {
+            if (w.id != *active || w.minimized)
+                continue;
+            double most = 0;
+            for (const ScreenInfo& s : all) {
+                const QRectF overlap = screens.toQt(s.frame) & w.frame;
+                if (overlap.width() * overlap.height() > most) {
+                    most = overlap.width() * overlap.height();
+                    chosen = s;
+                }
+            }
+        }
+    }
+    if (!chosen)
+        chosen = screens.screenContaining(screens.pointer());
+    if (!chosen)
+        chosen = all.first();
+    return screens.toQt(chosen->visibleFrame).toAlignedRect();
 }
 
 void TitledWindows::bringToFront(QWidget* window, bool makeKey)
@@ -337,8 +377,12 @@ void TitledWindows::presentLaunchPopover(std::optional<QRect> anchor)
 {
     if (!AppSettings::shared().showLaunchMessage() || m_launchPopoverWindow || !m_services.makeLaunchPopoverView)
         return;
-    auto* window = new QWidget(
-        nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus);
+    // A notice, under every window manager: none manages it (so none moves,
+    // frames or lists it), and it is kept above the windows that come later,
+    // as the ring panels are.
+    auto* window = new QWidget(nullptr,
+        Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
+            | Qt::BypassWindowManagerHint);
     // Without a compositor the X server shows a translucent window's clear
     // pixels as black: the window is then opaque in the window colour, and
     // shaped to the notice's outline so that its corners and the band beside
@@ -380,7 +424,12 @@ void TitledWindows::presentLaunchPopover(std::optional<QRect> anchor)
     if (!composited)
         window->setMask(noticeShape(size, placement));
     m_launchPopoverWindow = window;
+    // What a taskbar or pager reading every window would go by: a
+    // notification, on no list.
+    if (hints.available())
+        hints.apply(quint32(window->winId()));
     window->show();
+    hints.keepAbove(quint32(window->winId()), true);
     if (anchor)
         Log::write(QStringLiteral("Kelvaro: launch notice at %1,%2 for the tray icon at %3,%4 %5x%6")
                        .arg(placement.origin.x())
@@ -413,6 +462,7 @@ void TitledWindows::hideLaunchPopover()
     m_launchPopoverMonitor.reset();
     if (QWidget* w = m_launchPopoverWindow) {
         m_launchPopoverWindow = nullptr;
+        m_platform.panelHints().keepAbove(quint32(w->winId()), false);
         w->hide();
         w->deleteLater();
     }

@@ -65,9 +65,16 @@ public:
     void hideLaunchPopover();
     // Top-left origin of the notice on a screen whose available area is
     // `visibleFrame`: below a top-panel anchor (above a bottom-panel one),
-    // centred on it and 8 points inside the area; without an anchor the
+    // centred on it and 8 points inside the area (nearer its side where the
+    // arrow needs, see LaunchPopover::place); without an anchor the
     // top-right corner.
     static QPoint position(QSize size, std::optional<QRect> itemFrame, QRect visibleFrame);
+
+    // Where a titled window opens, centred: the available area (Qt's global
+    // coordinates) of the monitor that holds most of the focused window,
+    // else of the one under the pointer, else of the primary one; none
+    // without any screen.
+    static std::optional<QRect> areaInUse(const Platform& platform);
 
 Q_SIGNALS:
     void activationPolicyChanged();

@@ -53,7 +53,15 @@ LaunchPopover::Placement LaunchPopover::place(QSize size, std::optional<QRect> i
     }
     const QRect v = visible(*screen);
     const int midX = item->x() + item->width() / 2;
-    const int x = std::min(v.x() + v.width() - w - 8, std::max(v.x() + 8, midX - w / 2));
+    int x = std::min(v.x() + v.width() - w - 8, std::max(v.x() + 8, midX - w / 2));
+    // Beyond the rounded corners' reach the notice gives up its margin, up
+    // to the screen's edge, so the arrow still points at the icon's middle
+    // (an icon at the very edge of a top panel).
+    const int reach = corner + arrowWidth;
+    if (midX - x > w - reach)
+        x = std::max(x, std::min(v.x() + v.width() - w, midX - (w - reach)));
+    else if (midX - x < reach)
+        x = std::min(x, std::max(v.x(), midX - reach));
     // An icon in the lower half of its screen sits on a bottom panel.
     const bool below = centre.y() > screen->geometry.center().y();
     const int y = below ? item->y() - h - 2 : item->y() + item->height() + 2;
@@ -92,28 +100,39 @@ QPainterPath LaunchPopover::outline(QRectF rect, double arrowX, bool arrowBelow)
     const double a = arrowHeight;
     const double c = corner;
     const double half = arrowWidth / 2.0;
-    const double tip = std::min(std::max(arrowX, rect.left() + c + arrowWidth), rect.right() - c - arrowWidth);
+    // The tip keeps the arrow whole on the panel; the corners beside it round
+    // less as it comes nearer the side than their radius allows, down to none.
+    const double tip = std::min(std::max(arrowX, rect.left() + half), rect.right() - half);
     const QRectF body = arrowBelow ? rect.adjusted(0, 0, 0, -a) : rect.adjusted(0, a, 0, 0);
+    const double nearLeft = std::clamp(tip - half - body.left(), 0.0, c);
+    const double nearRight = std::clamp(body.right() - tip - half, 0.0, c);
+    const double topLeft = arrowBelow ? c : nearLeft, topRight = arrowBelow ? c : nearRight;
+    const double bottomLeft = arrowBelow ? nearLeft : c, bottomRight = arrowBelow ? nearRight : c;
     QPainterPath path;
-    path.moveTo(body.left() + c, body.top());
+    // A quarter circle of radius r in the square at (x, y); none for no radius.
+    const auto round = [&path](double x, double y, double r, double start) {
+        if (r > 0)
+            path.arcTo(QRectF(x, y, 2 * r, 2 * r), start, -90);
+    };
+    path.moveTo(body.left() + topLeft, body.top());
     if (!arrowBelow) {
         path.lineTo(tip - half, body.top());
         path.lineTo(tip, rect.top());
         path.lineTo(tip + half, body.top());
     }
-    path.lineTo(body.right() - c, body.top());
-    path.arcTo(QRectF(body.right() - 2 * c, body.top(), 2 * c, 2 * c), 90, -90);
-    path.lineTo(body.right(), body.bottom() - c);
-    path.arcTo(QRectF(body.right() - 2 * c, body.bottom() - 2 * c, 2 * c, 2 * c), 0, -90);
+    path.lineTo(body.right() - topRight, body.top());
+    round(body.right() - 2 * topRight, body.top(), topRight, 90);
+    path.lineTo(body.right(), body.bottom() - bottomRight);
+    round(body.right() - 2 * bottomRight, body.bottom() - 2 * bottomRight, bottomRight, 0);
     if (arrowBelow) {
         path.lineTo(tip + half, body.bottom());
         path.lineTo(tip, rect.bottom());
         path.lineTo(tip - half, body.bottom());
     }
-    path.lineTo(body.left() + c, body.bottom());
-    path.arcTo(QRectF(body.left(), body.bottom() - 2 * c, 2 * c, 2 * c), 270, -90);
-    path.lineTo(body.left(), body.top() + c);
-    path.arcTo(QRectF(body.left(), body.top(), 2 * c, 2 * c), 180, -90);
+    path.lineTo(body.left() + bottomLeft, body.bottom());
+    round(body.left(), body.bottom() - 2 * bottomLeft, bottomLeft, 270);
+    path.lineTo(body.left(), body.top() + topLeft);
+    round(body.left(), body.top(), topLeft, 180);
     path.closeSubpath();
     return path;
 }

@@ -37,9 +37,10 @@ struct Placement {
 
 // Where a notice of `size` goes for the icon frame `item`; `screens` holds
 // the primary screen first. Centered on the icon and kept 8 points inside the
-// screen's available area, 2 points clear of the icon; without an icon 12
-// points in from the right and 8 below the top of the primary screen's
-// available area.
+// screen's available area, 2 points clear of the icon; an icon so near the
+// area's side that the arrow could not reach its middle from there takes the
+// notice nearer that side, up to it. Without an icon 12 points in from the
+// right and 8 below the top of the primary screen's available area.
 Placement place(QSize size, std::optional<QRect> item, const QList<ScreenArea>& screens);
 // The screens as Qt sees them now, primary first.
 QList<ScreenArea> currentScreens();
@@ -47,7 +48,9 @@ QList<ScreenArea> currentScreens();
 // usable geometry (empty, or on no screen).
 std::optional<QRect> usableIconFrame(QRect reported, const QList<ScreenArea>& screens);
 
-// The outline of the panel with its arrow (tip clamped away from the corners).
+// The outline of the panel with its arrow, whose tip stays at least half
+// the arrow's width from the sides; the corners beside an arrow nearer a
+// side than the corner's radius round less.
 QPainterPath outline(QRectF rect, double arrowX, bool arrowBelow);
 }
 

@@ -25,7 +25,7 @@ struct WindowInfo {
     quint32 id = 0;
     Kind kind = Kind::Normal;
     QString title; // as the client set it; empty when it has none
-    QRectF frame; // with the window manager's frame, in screen pixels
+    QRectF frame; // with the window manager's frame, in screen pixels from the top left (as Qt's)
     bool minimized = false;
     bool fullScreen = false;
     bool keptAbove = false; // the window manager keeps it above the others
@@ -41,8 +41,10 @@ public:
 
     virtual ~Windows() = default;
 
-    // The windows of the application, front to back; empty when it is not
-    // running or the windows cannot be read.
+    // The windows of the application in the order the person last used them
+    // (WindowUseOrder): the active window, then the others by when each was
+    // last active, then those never seen active front to back. Empty when it
+    // is not running or the windows cannot be read.
     virtual QList<WindowInfo> windowsOf(qint32 app) const = 0;
     // The title of a window; none when there is no such window.
     virtual std::optional<QString> windowTitle(quint32 window) const = 0;
@@ -56,9 +58,10 @@ public:
     // own choice: callers switch first. False when there is no such window or
     // no window manager to ask.
     virtual bool raise(quint32 window) = 0;
-    // Brings the application forward: its front window (the frontmost one not
-    // minimised, else the frontmost), and with `allWindows` its other windows
-    // on that desktop too. False when it cannot (it quit, or has no window).
+    // Brings the application forward: the window it was last used in (the
+    // first of windowsOf not minimised, else the first), and with
+    // `allWindows` its other windows on that desktop too. False when it
+    // cannot (it quit, or has no window).
     virtual bool activate(qint32 app, bool allWindows) = 0;
 
     // None when the desktops are unknown (no window manager).

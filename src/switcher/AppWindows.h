@@ -38,12 +38,12 @@ private:
 class AppWindows {
 public:
     // The listable windows of the first running application with that bundle
-    // identifier, front to back, at most `limit` of them (the frontmost);
-    // empty when none runs.
+    // identifier, in the order the person last used them (Windows::windowsOf),
+    // at most `limit` of them (the most recently used); empty when none runs.
     static QList<AppWindow> windows(const Platform& platform, const QString& bundleIdentifier, const QString& appName,
         qsizetype limit = std::numeric_limits<qsizetype>::max());
-    // The application's main window (its frontmost ordinary window that is not
-    // minimised), else its focused window, else its most prominent one.
+    // The application's main window (the ordinary window not minimised it was
+    // last used in), else its focused window, else its most prominent one.
     static std::optional<quint32> frontWindowID(const Platform& platform, qint32 app);
     // Switches to the window's desktop, restores and raises it, and checks up
     // to 12 times 0.12 s apart that it got the focus, raising it again while it

@@ -3,7 +3,9 @@
 #include "app/AppServices.h"
 #include "input/HotkeyDispatcher.h"
 #include "core/AppSettings.h"
+#include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimKeyTap.h"
+#include "platform/sim/SimScreens.h"
 #include "support/TestSupport.h"
 
 #include <QApplication>
@@ -171,20 +173,71 @@ TEST_F(AppDelegateLifecycle, LaunchNoticeHangsBelowItsAnchorInsideTheVisibleFram
 {
     const QRect visible(0, 30, 1280, 994);
     const QSize size = TitledWindows::launchPopoverSize;
-    // Near the right edge: shifted left to end 8 points from it.
-    EXPECT_EQ(TitledWindows::position(size, QRect(1250, 0, 22, 30), visible), QPoint(1280 - 400 - 8, 32));
-    // Near the left edge: kept 8 points in.
-    EXPECT_EQ(TitledWindows::position(size, QRect(0, 0, 22, 30), visible), QPoint(8, 32));
+    // Near the right edge: shifted left, no nearer the edge than the arrow needs.
+    EXPECT_EQ(TitledWindows::position(size, QRect(1250, 0, 22, 30), visible), QPoint(1280 - 400, 32));
+    EXPECT_EQ(TitledWindows::position(size, QRect(1200, 0, 22, 30), visible), QPoint(1280 - 400 - 8, 32));
+    // Near the left edge likewise.
+    EXPECT_EQ(TitledWindows::position(size, QRect(0, 0, 22, 30), visible), QPoint(0, 32));
+    EXPECT_EQ(TitledWindows::position(size, QRect(40, 0, 22, 30), visible), QPoint(8, 32));
     // Centered on an item in the middle.
     EXPECT_EQ(TitledWindows::position(size, QRect(600, 0, 40, 30), visible), QPoint(420, 32));
     // No anchor: the top-right corner of the visible frame.
     EXPECT_EQ(TitledWindows::position(size, std::nullopt, visible), QPoint(1280 - 400 - 12, 38));
 }
 
-// Without a compositor clear pixels would show black: the notice's window is
-// then opaque and shaped to its outline, corners and the band beside the
-// arrow left out; with one it stays translucent and unshaped.
-TEST_F(AppDelegateLifecycle, WithoutACompositorTheLaunchNoticeIsShapedToItsOutline)
+// With two monitors, a titled window opens in the middle of the one the
+// person works on: the focused window's, else the pointer's.
+TEST_F(AppDelegateLifecycle, TitledWindowsOpenCentredOnTheMonitorInUse)
+{
+    SimScreens& screens = env.sim().screens();
+    // Side by side (y up); a 30-pixel panel at the top of the left one.
+    screens.list = { { QStringLiteral("Left"), QRectF(0, 0, 1280, 1024), QRectF(0, 0, 1280, 994), 1.0 },
+        { QStringLiteral("Right"), QRectF(1280, 0, 1280, 1024), QRectF(1280, 0, 1280, 1024), 1.0 } };
+    SimDesktop& desktop = env.sim().desktop();
+    desktop.addApp(5, QStringLiteral("org.example.Term"), QStringLiteral("Term"));
+    desktop.addWindow(5, 50, QStringLiteral("Right")).frame = QRectF(1200, 100, 800, 600); // mostly on the right
+    desktop.addWindow(5, 51, QStringLiteral("Left")).frame = QRectF(100, 100, 800, 600);
+    auto centre = [](QWidget* w) { return w->geometry().center(); };
+    const QPoint left(640, 30 + 497), right(1280 + 640, 512);
+    auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 4; };
+
+    desktop.frontmostPID = 5;
+    desktop.activeWindowID = 50;
+    screens.pointerLocation = QPointF(100, 900); // over the left one
+    delegate->windows().openSettings();
+    ASSERT_TRUE(delegate->windows().settingsWindow());
+    EXPECT_PRED2(near, centre(delegate->windows().settingsWindow()), right);
+
+    // No focused window: the pointer's monitor.
+    desktop.activeWindowID.reset();
+    screens.pointerLocation = QPointF(2000, 500);
+    delegate->windows().showHelp();
+    EXPECT_PRED2(near, centre(delegate->windows().helpWindow()), right);
+
+    // The focused window's monitor comes before the pointer's.
+    desktop.activeWindowID = 51;
+    delegate->windows().showOnboarding(nullptr);
+    EXPECT_PRED2(near, centre(delegate->windows().onboardingWindow()), left);
+
+    // A pointer off every monitor and no focused window: the primary one.
+    desktop.activeWindowID.reset();
+    screens.pointerLocation = QPointF(-50, -50);
+    closeWindow(delegate->windows().settingsWindow());
+    delegate->windows().openSettings();
+    EXPECT_PRED2(near, centre(delegate->windows().settingsWindow()), left);
+
+    // A monitor too small for the window: its top left stays on the monitor.
+    screens.list.first().visibleFrame = QRectF(0, 424, 800, 600); // y up: the top 600 of the left one
+    closeWindow(delegate->windows().settingsWindow());
+    delegate->windows().openSettings();
+    EXPECT_EQ(delegate->windows().settingsWindow()->pos(), QPoint(0, 0));
+}
+
+// The notice's window is hinted as a notice and kept above. Without a
+// compositor clear pixels would show black: it is then opaque and shaped to
+// its outline, corners and the band beside the arrow left out; with one it
+// stays translucent and unshaped.
+TEST_F(AppDelegateLifecycle, TheLaunchNoticeIsKeptAboveAndShapedToItsOutlineWithoutACompositor)
 {
     settings().setHasCompletedOnboarding(true);
     settings().setShowLaunchMessage(true);
@@ -195,6 +248,10 @@ TEST_F(AppDelegateLifecycle, WithoutACompositorTheLaunchNoticeIsShapedToItsOutli
         delegate->windows().presentLaunchPopover(std::nullopt);
         QWidget* notice = delegate->windows().launchPopoverWindow();
         ASSERT_TRUE(notice);
+        // Hinted as a notice on no list, and kept above what comes later.
+        const auto id = quint32(notice->winId());
+        EXPECT_TRUE(env.sim().panelHints().hinted.contains(id));
+        EXPECT_TRUE(env.sim().panelHints().keptAbove.contains(id));
         EXPECT_EQ(notice->testAttribute(Qt::WA_TranslucentBackground), compositor);
         const QRegion shape = notice->mask();
         if (compositor) {
@@ -210,6 +267,7 @@ TEST_F(AppDelegateLifecycle, WithoutACompositorTheLaunchNoticeIsShapedToItsOutli
                 EXPECT_TRUE(shape.contains(inside)) << inside.x() << "," << inside.y();
         }
         delegate->windows().hideLaunchPopover();
+        EXPECT_FALSE(env.sim().panelHints().keptAbove.contains(id));
     }
     env.sim().panelHints().windowSystem = false;
 }

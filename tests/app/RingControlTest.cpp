@@ -437,6 +437,57 @@ TEST_F(RingControl, AClickCommitsThroughTheSameOnceOnlyPath)
     EXPECT_EQ(activations(10), 0);
 }
 
+// The window manager may leave the stacking list as it was when a window is
+// activated (the sim's does): the application's window the person works in
+// is the active one, and a commit of the application keeps it, whichever way
+// the application was chosen.
+TEST_F(RingControl, CommittingTheActiveApplicationKeepsItsActiveWindowAndDesktop)
+{
+    desktop->addWindow(10, 11, QStringLiteral("Elsewhere")).desktop = 1; // stacked in front
+    desktop->addWindow(10, 12, QStringLiteral("Here"));
+    desktop->activeWindowID = 12;
+    auto kept = [this](const char* how) {
+        settle();
+        EXPECT_EQ(desktop->activeWindowID, 12u) << how;
+        EXPECT_EQ(desktop->currentDesktopNumber, 0u) << how;
+        EXPECT_EQ(desktop->calls.filter(QStringLiteral("switch")), QStringList()) << how;
+        desktop->calls.clear();
+    };
+
+    chord(KeyA, Shift | Ctrl); // a tap: let go before the ring shows
+    release(0);
+    kept("tap");
+
+    chord(KeyA, Shift | Ctrl); // held and let go without moving
+    turn();
+    ASSERT_EQ(switcherModel()->windows().size(), 2);
+    EXPECT_EQ(switcherModel()->windows()[0].windowID, 12u); // the arc starts with the active window
+    EXPECT_EQ(switcherModel()->windows()[1].windowID, 11u);
+    release(0);
+    kept("hold and release");
+
+    chord(KeyA, Shift | Ctrl); // the application's wedge chosen
+    turn();
+    Q_EMIT rings->circularSwitcher()->commitRequested(0, std::nullopt);
+    release(0);
+    kept("wedge");
+
+    // The other window's card: raised on its desktop, and from then on the
+    // one a tap keeps.
+    chord(KeyA, Shift | Ctrl);
+    turn();
+    Q_EMIT rings->circularSwitcher()->commitRequested(0, 1);
+    release(0);
+    settle();
+    EXPECT_EQ(desktop->activeWindowID, 11u);
+    EXPECT_EQ(desktop->currentDesktopNumber, 1u);
+    chord(KeyA, Shift | Ctrl);
+    release(0);
+    settle();
+    EXPECT_EQ(desktop->activeWindowID, 11u);
+    EXPECT_EQ(desktop->currentDesktopNumber, 1u);
+}
+
 TEST_F(RingControl, LauncherGroupsUseTheirOwnHoldSet)
 {
     desktop->apps.removeLast(); // Web is installed but not running

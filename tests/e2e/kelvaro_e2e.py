@@ -687,3 +687,17 @@ def read_lines(path):
             return f.read().splitlines()
     except FileNotFoundError:
         return []
+
+
+def terminal(title, geometry="80x24+100+100"):
+    """Starts an xterm titled `title`; returns its Process and its window once
+    the window manager lists it (0 if it does not). xterm names its window in
+    WM_NAME only, which find_window does not read."""
+    process = Process(["xterm", "-T", title, "-geometry", geometry], name="xterm")
+
+    def listed():
+        for w in client_list():
+            if re.search(r'WM_NAME\(\w+\) = "%s"' % re.escape(title), window_prop(w, "WM_NAME")):
+                return w
+        return 0
+    return process, wait_until(listed, timeout=10)

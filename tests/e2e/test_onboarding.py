@@ -133,7 +133,7 @@ def notice_and_help(tag, check_details):
                     % (ix, ix + iw, nx, nx + nw))
             k.check(abs(ny - (iy + ih + 2)) <= 3, "the notice hangs 2 points under the tray icon (icon bottom %d, notice top %d)"
                     % (iy + ih, ny))
-            k.check(nx + nw <= 1280 - 8, "the notice stays inside the screen (right edge %d)" % (nx + nw))
+            k.check(nx + nw <= 1280, "the notice stays inside the screen (right edge %d)" % (nx + nw))
             # A click on the notice's own text leaves it up; one anywhere else,
             # here on the desktop, puts it away.
             k.run("xdotool", "mousemove", "--sync", str(nx + nw // 2), str(ny + 50), "click", "1")

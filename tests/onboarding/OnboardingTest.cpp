@@ -621,8 +621,10 @@ TEST(LaunchNoticePlacement, HangsFromTheIconOnItsScreenOrSitsInTheCorner)
         { QRect(1280, 0, 1920, 1080), QRect(1280, 0, 1920, 1040) } };
     // A top panel: under the icon, 2 points clear, pointing up at its middle.
     EXPECT_EQ(place(s, QRect(1000, 1, 22, 28), screens), (Placement { { 811, 31 }, 200, false }));
-    // Near the right edge: kept 8 points in, the arrow still on the icon.
-    EXPECT_EQ(place(s, QRect(1257, 1, 22, 28), screens), (Placement { { 872, 31 }, 396, false }));
+    // Near the right edge: up to the edge, the arrow on the icon's middle.
+    EXPECT_EQ(place(s, QRect(1257, 1, 22, 28), screens), (Placement { { 880, 31 }, 388, false }));
+    EXPECT_EQ(place(s, QRect(1230, 1, 22, 28), screens), (Placement { { 877, 31 }, 364, false }));
+    EXPECT_EQ(place(s, QRect(1, 1, 22, 28), screens), (Placement { { 0, 31 }, 12, false }));
     // A bottom panel on the second screen: above the icon, pointing down.
     EXPECT_EQ(place(s, QRect(2000, 1045, 24, 30), screens), (Placement { { 1812, 823 }, 200, true }));
     // No position from the tray: the top-right corner of the primary screen's free area.
@@ -631,6 +633,36 @@ TEST(LaunchNoticePlacement, HangsFromTheIconOnItsScreenOrSitsInTheCorner)
     EXPECT_FALSE(usableIconFrame(QRect(), screens));
     EXPECT_FALSE(usableIconFrame(QRect(-500, -500, 22, 22), screens));
     EXPECT_TRUE(usableIconFrame(QRect(1257, 1, 22, 28), screens));
+}
+
+TEST(LaunchNoticePlacement, TheArrowPointsWhereItIsToldUpToHalfItsWidthFromTheSides)
+{
+    using namespace LaunchPopover;
+    const QRectF r(0, 0, 400, 220);
+    // The tip: the outline's point farthest up (down for an arrow below).
+    auto tipX = [](const QPainterPath& p, bool below) {
+        QPointF tip = p.elementAt(0);
+        for (int i = 0; i < p.elementCount(); ++i) {
+            const QPointF e = p.elementAt(i);
+            if (below ? e.y() > tip.y() : e.y() < tip.y())
+                tip = e;
+        }
+        return tip.x();
+    };
+    for (const bool below : { false, true }) {
+        SCOPED_TRACE(below);
+        EXPECT_EQ(tipX(outline(r, 200, below), below), 200);
+        EXPECT_EQ(tipX(outline(r, 388, below), below), 388);
+        EXPECT_EQ(tipX(outline(r, 399, below), below), 389);
+        EXPECT_EQ(tipX(outline(r, 3, below), below), 11);
+    }
+    // The corner beside an arrow at the side gives way; the far one stays round.
+    const double body = arrowHeight + 1;
+    EXPECT_TRUE(outline(r, 388, false).contains(QPointF(399, body)));
+    EXPECT_FALSE(outline(r, 388, false).contains(QPointF(1, body)));
+    EXPECT_FALSE(outline(r, 200, false).contains(QPointF(399, body)));
+    EXPECT_TRUE(outline(r, 12, true).contains(QPointF(1, 220 - body)));
+    EXPECT_FALSE(outline(r, 12, true).contains(QPointF(399, 220 - body)));
 }
 
 TEST_F(Onboarding, LaunchNoticeShowsOnlyWhenWantedAndGoesOnItsOwnActions)

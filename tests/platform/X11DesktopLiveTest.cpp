@@ -56,6 +56,7 @@ public:
             uint32_t(names.size()), names.constData());
         setTitle(w, title);
         xcb_map_window(m_c, w);
+        xcb_flush(m_c); // nothing else may send it for a while
         return w;
     }
     void setTitle(xcb_window_t w, const QByteArray& title)
@@ -90,6 +91,14 @@ public:
     {
         for (const char* name : { "_NET_CLIENT_LIST", "_NET_CLIENT_LIST_STACKING" })
             xcb_change_property(m_c, XCB_PROP_MODE_APPEND, m_screen->root, atom(name), XCB_ATOM_WINDOW, 32, 1, &w);
+        sync();
+    }
+    // Writes the root's active window as a window manager does when the
+    // person activates `w` (without restacking anything).
+    void setActive(xcb_window_t w)
+    {
+        xcb_change_property(
+            m_c, XCB_PROP_MODE_REPLACE, m_screen->root, atom("_NET_ACTIVE_WINDOW"), XCB_ATOM_WINDOW, 32, 1, &w);
         sync();
     }
     void sync() { std::free(xcb_get_input_focus_reply(m_c, xcb_get_input_focus(m_c), nullptr)); }
@@ -225,6 +234,42 @@ TEST_F(X11DesktopLiveTest, WindowsThatAppearWhileRunningAreReadBeforeTheShowingI
     EXPECT_EQ(desktop->windowsOf(app->pid).size(), kBursts * kPerBurst);
     // Nothing asked about each window: only whether the front one carries an icon.
     EXPECT_LE(desktop->requests() - requestsBefore, 12u);
+}
+
+TEST_F(X11DesktopLiveTest, WindowsComeInTheOrderTheyWereActivatedEvenWhenNobodyAskedMeanwhile)
+{
+    const QString bundle = QStringLiteral("KelvaroUsed");
+    const xcb_window_t first = maker.make("KelvaroUsed", "First");
+    const xcb_window_t second = maker.make("KelvaroUsed", "Second");
+    const xcb_window_t third = maker.make("KelvaroUsed", "Third");
+    maker.sync();
+    ASSERT_EQ(waitForWindows(*desktop, env, bundle, 3).size(), 3);
+    // The loop runs for a while, as it does between the person's clicks.
+    const auto idle = [this] {
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 300) {
+            QCoreApplication::processEvents();
+            env.scheduler().advance(0.05);
+            QThread::msleep(20);
+        }
+    };
+    // The window manager gives each new window the focus: the last one's
+    // first, or it would come after what follows.
+    QElapsedTimer focused;
+    focused.start();
+    while (desktop->activeWindow() != third && focused.elapsed() < 3000)
+        idle();
+    maker.setActive(first);
+    idle();
+    maker.setActive(second);
+    idle();
+    const auto app = desktop->runningApplication(bundle);
+    ASSERT_TRUE(app);
+    QList<xcb_window_t> order;
+    for (const WindowInfo& w : desktop->windowsOf(app->pid))
+        order << w.id;
+    EXPECT_EQ(order, (QList<xcb_window_t> { second, first, third }));
 }
 
 TEST_F(X11DesktopLiveTest, AWindowGoneBeforeItWasReadDoesNotHideTheNextWindowGivenItsId)

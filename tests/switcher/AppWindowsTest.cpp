@@ -107,6 +107,27 @@ TEST_F(AppWindowsTest, FrontWindowPrefersMainThenFocusedThenFullScreenThenLarges
     EXPECT_EQ(AppWindows::frontWindowID(platform, 42), 73u);
 }
 
+TEST_F(AppWindowsTest, WindowsComeInTheOrderTheyWereLastUsedWhateverTheStacking)
+{
+    for (quint32 id : { 31u, 32u, 33u, 34u })
+        desktop->addWindow(42, id, QStringLiteral("Doc %1").arg(id));
+    auto ids = [this] {
+        QList<quint32> out;
+        for (const AppWindow& w : AppWindows::windows(platform, kBundle, QStringLiteral("Editor")))
+            out << w.windowID;
+        return out;
+    };
+    EXPECT_EQ(ids(), (QList<quint32> { 31, 32, 33, 34 })); // none used yet: as stacked
+    desktop->makeActive(33);
+    desktop->makeActive(32);
+    desktop->makeActive(7); // another application's window
+    EXPECT_EQ(ids(), (QList<quint32> { 32, 33, 31, 34 }));
+    EXPECT_EQ(AppWindows::frontWindowID(platform, 42), 32u);
+    desktop->activeWindowID = 34; // active, though never seen becoming so
+    EXPECT_EQ(ids(), (QList<quint32> { 34, 32, 33, 31 }));
+    EXPECT_EQ(AppWindows::frontWindowID(platform, 42), 34u);
+}
+
 // ---- Raising -------------------------------------------------------------------
 
 class RaiseTest : public AppWindowsTest {
@@ -131,7 +152,7 @@ TEST_F(RaiseTest, WindowOnAnotherDesktopIsBroughtForwardAndRetriesStopOnceFocuse
     raise(listed(QStringLiteral("Far")));
     EXPECT_EQ(desktop->calls, (QStringList { QStringLiteral("switch 3"), QStringLiteral("raise 81") }));
     EXPECT_EQ(desktop->activeWindowID, 81u);
-    EXPECT_EQ(desktop->allWindows.first().id, 81u);
+    EXPECT_EQ(desktop->windowsOf(42).first().id, 81u);
     desktop->calls.clear();
     env.scheduler().advance(5.0);
     EXPECT_TRUE(desktop->calls.isEmpty()) << desktop->calls.join(QLatin1Char('\n')).toStdString();
@@ -213,7 +234,7 @@ TEST_F(RaiseTest, MinimisedWindowIsRestoredAndRaised)
     raise(AppWindow {
         AppWindows::stableID(kBundle, 95), QStringLiteral("Docked"), QStringLiteral("Editor"), kBundle, 95 });
     EXPECT_FALSE(desktop->window(95)->minimized);
-    EXPECT_EQ(desktop->allWindows.first().id, 95u);
+    EXPECT_EQ(desktop->windowsOf(42).first().id, 95u);
     EXPECT_EQ(desktop->activeWindowID, 95u);
 }
 

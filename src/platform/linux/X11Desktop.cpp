@@ -159,7 +159,7 @@ X11Desktop::X11Desktop(std::shared_ptr<ApplicationIdentity> identity)
     watched.fixed = { atom("_NET_WM_PID"), XCB_ATOM_WM_CLASS, atom("_GTK_APPLICATION_ID"), atom("_NET_WM_WINDOW_TYPE"),
         XCB_ATOM_WM_TRANSIENT_FOR };
     watched.icon = { atom("_NET_WM_ICON"), XCB_ATOM_WM_HINTS };
-    watched.rootLists = { atom("_NET_CLIENT_LIST"), atom("_NET_CLIENT_LIST_STACKING") };
+    watched.rootLists = { atom("_NET_CLIENT_LIST"), atom("_NET_CLIENT_LIST_STACKING"), atom("_NET_ACTIVE_WINDOW") };
     m_cache = X11WindowCache(m_root, watched);
     const quint32 mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &mask);
@@ -294,6 +294,7 @@ void X11Desktop::readSnapshot() const
         r.stacking = cardinals(c, stackingCookie); // bottom to top
         r.mapping = cardinals(c, mappingCookie); // in the order they were mapped
         r.active = cardinals(c, activeCookie).value(0, 0);
+        m_useOrder.noteActive(r.active);
         const QList<quint32> current = cardinals(c, currentCookie);
         r.currentDesktop = current.isEmpty() ? std::nullopt : std::optional<quint32>(current.first());
         r.desktopCount = cardinals(c, countCookie).value(0, 0);
@@ -445,6 +446,7 @@ void X11Desktop::readSnapshot() const
             [this](const QByteArray& bytes, quint32 type) { return convertText(bytes, type); });
     }
     m_cache.keepOnly(live);
+    m_useOrder.keepOnly(live);
     for (auto it = m_fixed.begin(); it != m_fixed.end();) {
         if (!live.contains(it.key()))
             it = m_fixed.erase(it);

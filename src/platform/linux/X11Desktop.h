@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "platform/ApplicationIdentity.h"
+#include "platform/WindowUseOrder.h"
 #include "platform/linux/X11WindowCache.h"
 #include "platform/Windows.h"
 #include "platform/Workspace.h"
@@ -107,7 +108,7 @@ private:
         qint32 pid = 0; // the key of the group
         qint32 processID = 0; // its real process
         QString bundleIdentifier;
-        QList<int> clients; // indexes into Snapshot::clients, front to back
+        QList<int> clients; // indexes into Snapshot::clients, in the order of use (m_useOrder)
     };
     struct Snapshot {
         QList<Client> clients; // front to back
@@ -183,6 +184,8 @@ private:
     mutable QHash<quint32, Live> m_live;
     mutable RootState m_rootState;
     mutable X11WindowCache m_cache;
+    // Every change of the active window, as the background reads take it in.
+    mutable WindowUseOrder m_useOrder;
     mutable std::unique_ptr<QSocketNotifier> m_notifier;
     mutable bool m_refreshPending = false;
     mutable QStringList m_appOrder; // group keys in the order first seen

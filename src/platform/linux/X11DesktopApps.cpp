@@ -121,6 +121,9 @@ void X11Desktop::identifyAndGroup() const
         a.pid = pid;
         for (int idx : std::as_const(a.clients))
             s.clients[idx].appPID = a.pid;
+        // Activation, the arc's cards and the icon go by the window the
+        // person last used, not by where the window manager stacks it.
+        m_useOrder.sort(a.clients, s.active, [&s](int idx) { return s.clients[idx].id; });
         appIndex.insert(key, int(s.apps.size()));
         s.apps << a;
     }

@@ -169,11 +169,11 @@ QIcon X11Desktop::appIcon(const App& a) const
             return *it;
         break;
     }
-    // The front window's icon stands for the application: the one a person
-    // last looked at, and the one a taskbar shows for it. Windows not known
-    // yet are asked whether they carry one in batches growing from the front
-    // (one, four, sixteen ...): when a window comes to the front the showing
-    // asks about it alone, not about every window of the application.
+    // The icon of the window the person last used stands for the
+    // application. Windows not known yet are asked whether they carry one in
+    // batches growing from that one (one, four, sixteen ...): when a window
+    // comes to the front the showing asks about it alone, not about every
+    // window of the application.
     QList<quint32> unknown;
     qsizetype batch = 1;
     // Of the windows in `unknown`, the front one that carries an icon, read.

@@ -251,7 +251,7 @@ bool X11Desktop::activate(qint32 pid, bool allWindows)
     if (!a || !m_snapshot.haveWindowManager)
         return false;
     const Snapshot& s = m_snapshot;
-    // The front window: the frontmost one not minimised, else the frontmost.
+    // The window last used that is not minimised, else the last used.
     const Client* front = nullptr;
     for (int idx : a->clients) {
         const Client& cl = s.clients[idx];
@@ -267,7 +267,7 @@ bool X11Desktop::activate(qint32 pid, bool allWindows)
     const quint32 target = front->id;
     QList<quint32> others;
     if (allWindows) {
-        for (qsizetype i = a->clients.size() - 1; i >= 0; --i) { // back to front keeps their order
+        for (qsizetype i = a->clients.size() - 1; i >= 0; --i) { // the last used ends up in front
             const Client& cl = s.clients[a->clients[i]];
             if (cl.id != target && !cl.hidden && cl.desktop == front->desktop)
                 others << cl.id;

@@ -26,7 +26,9 @@ public:
         QSet<quint32> fixed;
         // Properties that make up the window's icon.
         QSet<quint32> icon;
-        // The root window's lists of windows.
+        // The root window's properties read again soon after they change, not
+        // only when next asked for: its lists of windows (new windows to read)
+        // and the active window (the order of use notes every change).
         QSet<quint32> rootLists;
     };
     enum Part : unsigned { nothing = 0, fixedPart = 1, livePart = 2, iconPart = 4, everything = 7 };
@@ -36,8 +38,8 @@ public:
 
     // Takes in one event from the display's queue (errors and events of
     // windows not watched change nothing). Whether it made windows' own
-    // properties stale, or the root's lists of windows (new windows to read):
-    // the root's other properties and icons are cheap to read when asked for.
+    // properties stale, or one of the root's `rootLists`: the root's other
+    // properties and icons are cheap to read when asked for.
     bool apply(const xcb_generic_event_t* event);
 
     // Whether `window` has its events selected (from then on, its properties

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+
 QIcon SimDesktop::solidIcon(QColor colour)
 {
     QImage image(32, 32, QImage::Format_ARGB32_Premultiplied);
@@ -54,6 +56,14 @@ const SimDesktop::Window* SimDesktop::window(quint32 id) const
 }
 
 SimDesktop::Window* SimDesktop::window(quint32 id) { return const_cast<Window*>(std::as_const(*this).window(id)); }
+
+void SimDesktop::makeActive(quint32 id)
+{
+    if (const Window* w = window(id))
+        frontmostPID = w->pid;
+    activeWindowID = id;
+    m_useOrder.noteActive(id);
+}
 
 // ---- Workspace -------------------------------------------------------------------
 
@@ -109,6 +119,7 @@ QList<WindowInfo> SimDesktop::windowsOf(qint32 pid) const
         if (w.pid == pid)
             out << w;
     }
+    m_useOrder.sort(out, activeWindowID.value_or(0), [](const WindowInfo& w) { return w.id; });
     return out;
 }
 
@@ -135,15 +146,8 @@ bool SimDesktop::raise(quint32 id)
         return false;
     if (!acceptsFocus)
         return true; // asked; the window manager ignores it
-    for (qsizetype i = 0; i < allWindows.size(); ++i) {
-        if (allWindows[i].id == id) {
-            allWindows[i].minimized = false;
-            frontmostPID = allWindows[i].pid;
-            allWindows.move(i, 0);
-            break;
-        }
-    }
-    activeWindowID = id;
+    window(id)->minimized = false;
+    makeActive(id);
     return true;
 }
 
@@ -154,6 +158,14 @@ bool SimDesktop::activate(qint32 pid, bool allWindows)
     if (!windowManager || !a || !a->activationSucceeds)
         return false;
     frontmostPID = pid;
+    // The window it was last used in, as the X11 backend picks it.
+    const QList<WindowInfo> windows = windowsOf(pid);
+    const auto shown = std::find_if(windows.cbegin(), windows.cend(), [](const WindowInfo& w) { return !w.minimized; });
+    if (acceptsFocus && !windows.isEmpty()) {
+        const quint32 id = shown != windows.cend() ? shown->id : windows.first().id;
+        window(id)->minimized = false;
+        makeActive(id);
+    }
     return true;
 }
 

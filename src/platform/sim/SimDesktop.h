@@ -1,9 +1,12 @@
 #pragma once
 // A deterministic in-memory desktop for tests: running and installed
 // applications, their windows and the desktops. It follows the rules of the
-// X11 backend: windows front to back, a window manager that restores a
-// minimised window it is asked to raise, desktops numbered from 0. Every
-// request that changes something is recorded in `calls`, in order.
+// X11 backend: an application's windows in the order of use, a window
+// manager that restores a minimised window it is asked to raise, desktops
+// numbered from 0. Its window manager, like fluxbox, never restacks: a window
+// it raises or activates becomes the active one, and `allWindows` (the
+// stacking list) stays as it was. Every request that changes something is
+// recorded in `calls`, in order.
 
 #include <QHash>
 #include <QIcon>
@@ -11,6 +14,7 @@
 #include <QStringList>
 #include <memory>
 
+#include "platform/WindowUseOrder.h"
 #include "platform/Windows.h"
 #include "platform/Workspace.h"
 
@@ -36,9 +40,11 @@ public:
 
     // ---- The model (tests edit it directly) ----
     QList<App> apps; // in the workspace's order
-    QList<Window> allWindows; // front to back
+    QList<Window> allWindows; // front to back, as stacked
     QHash<QString, Installed> installed; // by bundle identifier
     std::optional<qint32> frontmostPID;
+    // The active window; set it through makeActive() for the order of use
+    // to note it (a window set here directly only counts while it is active).
     std::optional<quint32> activeWindowID;
     bool acceptsFocus = true; // false: raise requests are recorded but change nothing
     bool windowManager = true; // false: no window manager runs (nothing can be raised or switched)
@@ -53,6 +59,9 @@ public:
     // Adds an 800 x 600 window on desktop 0 behind the others (appended to `allWindows`).
     Window& addWindow(qint32 pid, quint32 id, const QString& title);
     Window* window(quint32 id);
+    // Makes `id` the active window (and its application the frontmost), as
+    // the person clicking into it would.
+    void makeActive(quint32 id);
     static QIcon solidIcon(QColor colour);
 
     // Workspace
@@ -77,4 +86,5 @@ public:
 private:
     const App* app(qint32 pid) const;
     const Window* window(quint32 id) const;
+    WindowUseOrder m_useOrder;
 };
