@@ -250,29 +250,59 @@ bool HotkeyDispatcher::handleRingNavigation(std::uint16_t keyCode)
 
 std::vector<KeyGrab> HotkeyDispatcher::currentKeyGrabs() const
 {
+    // One grab per combination; it is reported when lost if any wanted it so.
+    auto add = [](std::vector<KeyGrab>& list, const KeyGrab& g) {
+        const auto same
+            = std::find_if(list.begin(), list.end(), [&](const KeyGrab& other) { return other.sameCombination(g); });
+        if (same == list.end())
+            list.push_back(g);
+        else
+            same->quiet = same->quiet && g.quiet;
+    };
+    std::vector<std::optional<Hotkey>> hotkeys { settings().switcherHotkey(), settings().launcherHotkey(),
+        settings().capturedTabsHotkey(), settings().passwordHotkey() };
+    for (const LauncherGroup& g : settings().activeLauncherGroups())
+        hotkeys.push_back(g.hotkey);
+
+    // A ring's keys are taken with each modifier combination a showing can
+    // hold down, each on its own: window managers bind the same keys with
+    // modifiers of theirs (Alt+Left, Ctrl+Alt+Right, Ctrl+Escape...), and
+    // only those stay theirs. A showing holds the modifiers of the hotkey
+    // that opened it, then what is left of them while they are let go, and
+    // at last none: worth a word when lost are a hotkey's own and none.
+    std::vector<KeyGrab> held { { 0, 0, false } };
+    for (const auto& h : hotkeys) {
+        if (!h)
+            continue;
+        const std::uint64_t all = h->rawModifiers & Modifier::Mask;
+        for (std::uint64_t part = (all - 1) & all; part != 0; part = (part - 1) & all)
+            add(held, { 0, part, true });
+        add(held, { 0, all, false });
+    }
     std::vector<KeyGrab> grabs;
-    auto add = [&](const KeyGrab& g) {
-        if (std::find(grabs.begin(), grabs.end(), g) == grabs.end())
-            grabs.push_back(g);
+    auto addWith = [&](std::uint16_t code, const std::vector<KeyGrab>& combinations) {
+        for (KeyGrab g : combinations) {
+            g.keyCode = code;
+            add(grabs, g);
+        }
     };
     if (m_holdDepth > 0) {
-        add(KeyGrab::anyModifiersOf(KeyCodes::Return));
-        add(KeyGrab::anyModifiersOf(KeyCodes::KeypadEnter));
+        // Return and Enter submit a form whatever modifiers come with them.
+        std::vector<KeyGrab> any = held;
+        for (std::uint64_t part = Modifier::Mask; part != 0; part = (part - 1) & Modifier::Mask)
+            add(any, { 0, part, true });
+        addWith(KeyCodes::Return, any);
+        addWith(KeyCodes::KeypadEnter, any);
     }
     if (m_suspensionDepth > 0)
         return grabs; // on for the hold alone
-    for (const auto& h : { settings().switcherHotkey(), settings().launcherHotkey(), settings().capturedTabsHotkey(),
-             settings().passwordHotkey() }) {
+    for (const auto& h : hotkeys) {
         if (h)
-            add(KeyGrab::of(*h));
-    }
-    for (const LauncherGroup& g : settings().activeLauncherGroups()) {
-        if (g.hotkey)
-            add(KeyGrab::of(*g.hotkey));
+            add(grabs, KeyGrab::of(*h));
     }
     if (m_rings.takesRingKeys()) {
         for (std::uint16_t code : navigationKeys)
-            add(KeyGrab::anyModifiersOf(code));
+            addWith(code, held);
     }
     return grabs;
 }

@@ -49,9 +49,10 @@ public:
     // the held modifiers once they show).
     bool isHandlingKey() const { return m_keyHandlerDepth > 0; }
 
-    // Every role and active group hotkey, while a ring takes keys Return,
-    // Enter, the arrows and Escape with any modifiers, and during a hold
-    // Return and Enter (only those while suspended).
+    // Every role and active group hotkey; while a ring takes keys Return,
+    // Enter, the arrows and Escape with each modifier combination a showing
+    // can hold down; during a hold Return and Enter with every combination
+    // (only those while suspended). Each combination is a grab of its own.
     std::vector<KeyGrab> currentKeyGrabs() const;
     void updateKeyGrabs();
     // The modifiers held right now, asked of the system; nothing without a tap.

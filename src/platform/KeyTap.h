@@ -28,23 +28,31 @@ struct KeyTapEvent {
     bool isAutoRepeat = false;
 };
 
-// One combination the tap takes for itself. With `anyModifiers` every
-// modifier combination of the key is taken (ring navigation keys).
+// One combination the tap takes for itself: the key with exactly these
+// modifiers, whatever the lock keys (Caps Lock, Num Lock). Each is taken on
+// its own: one that another program already holds (a window manager's
+// Ctrl+Alt+Left) stays that program's, while every other is still taken.
 struct KeyGrab {
     std::uint16_t keyCode = 0;
     std::uint64_t modifiers = 0; // Modifier::Mask bits
-    bool anyModifiers = false;
+    // Another program holding it is not worth a log line: one of the
+    // combinations a ring's keys are taken with that a showing only passes
+    // through (while its hotkey's modifiers are being let go).
+    bool quiet = false;
     bool operator==(const KeyGrab&) const = default;
     bool covers(std::uint16_t code, std::uint64_t flags) const
     {
-        return code == keyCode && (anyModifiers || (flags & Modifier::Mask) == modifiers);
+        return code == keyCode && (flags & Modifier::Mask) == modifiers;
+    }
+    bool sameCombination(const KeyGrab& other) const
+    {
+        return keyCode == other.keyCode && modifiers == other.modifiers;
     }
     // A stored combination (anything with keyCode and rawModifiers).
     template <class Combination> static KeyGrab of(const Combination& h)
     {
         return { h.keyCode, h.rawModifiers & Modifier::Mask, false };
     }
-    static KeyGrab anyModifiersOf(std::uint16_t code) { return { code, 0, true }; }
 };
 
 // One running tap (the backend of HotkeyEventTap).

@@ -27,6 +27,11 @@ public:
     virtual void keepAbove(quint32 window, bool keep) = 0;
     // Lets pointer input through `window` to the windows beneath, or takes it again.
     virtual void letPointerThrough(quint32 window, bool through) = 0;
+    // Around hiding a shown window (`begin` true before it, false after it):
+    // the window the pointer is left resting on learns of it as the end of a
+    // grab, not as the pointer entering it, so a window manager whose focus
+    // follows the pointer leaves the focus where it was.
+    virtual void holdPointerThroughHide(bool begin) = 0;
     // Around a change of a shown window's frame: the picture stays where it
     // is on the screen through it.
     virtual void keepPictureInPlace(quint32 window, bool begin) = 0;

@@ -484,7 +484,12 @@ void RingPanel::orderOut()
         return;
     m_ordered = false;
     m_hints.keepAbove(quint32(winId()), false);
+    // Whatever the pointer rests on once the panel is gone must not take the
+    // focus from the window that had it (window managers whose focus
+    // follows the pointer would give it).
+    m_hints.holdPointerThroughHide(true);
     hide();
+    m_hints.holdPointerThroughHide(false);
     dropBackdrop();
     releaseFrameWhenIdle();
     takeShowingSize();

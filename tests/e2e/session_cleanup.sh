@@ -34,7 +34,9 @@ while kill -0 "$session_pid" 2>/dev/null; do sleep 0.05; done
 
 left=$(grep -lsxzF "KELVARO_SESSION_DIR=$dir" /proc/[0-9]*/environ)
 [ -z "$left" ] || fail "left running: $(echo $left)"
-[ -n "$orphan" ] && ! kill -0 "$orphan" 2>/dev/null || fail "the session's orphan was left running"
+# Stopped, it may stay a zombie a moment until strace, which follows it, has seen it end.
+running() { local state; state=$(sed 's/.*) //' "/proc/$1/stat" 2>/dev/null | cut -c1); [ -n "$state" ] && [ "$state" != Z ] && [ "$state" != X ]; }
+[ -n "$orphan" ] && ! running "$orphan" || fail "the session's orphan was left running ($(cat /proc/$orphan/stat 2>/dev/null))"
 orphan=
 wait
 # Every process started below the session: the first one traced and every fork.

@@ -176,13 +176,17 @@ TEST_F(HotkeyDispatch, EscapeAndNavigationKeysActOnlyWithAVisibleRing)
 TEST_F(HotkeyDispatch, GrabSetFollowsHotkeysGroupsAndRingVisibility)
 {
     auto grabs = [&] { return tap->activeGrabs(); };
-    auto has = [&](const KeyGrab& g) {
-        const auto all = grabs();
-        return std::find(all.begin(), all.end(), g) != all.end();
+    auto find = [&](std::uint16_t key, std::uint64_t modifiers) -> std::optional<KeyGrab> {
+        for (const KeyGrab& g : grabs()) {
+            if (g.keyCode == key && g.modifiers == modifiers)
+                return g;
+        }
+        return std::nullopt;
     };
+    auto has = [&](const KeyGrab& g) { return find(g.keyCode, g.modifiers) == g; };
     EXPECT_EQ(grabs().size(), 4u);
     EXPECT_TRUE(has(KeyGrab::of(Hotkey(KeyA, ShiftCtrl))));
-    EXPECT_FALSE(has(KeyGrab::anyModifiersOf(Escape)));
+    EXPECT_FALSE(find(Escape, 0));
 
     settings().setSwitcherHotkey(Hotkey(KeyB, Modifier::Super));
     EXPECT_TRUE(has(KeyGrab::of(Hotkey(KeyB, Modifier::Super))));
@@ -196,13 +200,64 @@ TEST_F(HotkeyDispatch, GrabSetFollowsHotkeysGroupsAndRingVisibility)
     settings().setLauncherGroups({ group(QStringLiteral("apps"), g, {}) });
     EXPECT_FALSE(has(KeyGrab::of(g)));
 
-    // Showing a ring from the handler itself adds the navigation keys at once.
+    // Showing a ring from the handler itself adds the navigation keys at once,
+    // each combination a grab of its own: with the modifiers of a hotkey
+    // (Super; Ctrl+Shift), each part of them and none. Only a hotkey's own
+    // and none are worth a word when another program has them.
     rings.switcherVisible = true; // as if triggerSwitcher had shown it
     EXPECT_TRUE(tap->press(KeyB, Modifier::Super));
-    for (std::uint16_t key : { Return, Enter, Left, Right, Up, Down, Escape })
-        EXPECT_TRUE(has(KeyGrab::anyModifiersOf(key))) << key;
+    for (std::uint16_t key : { Return, Enter, Left, Right, Up, Down, Escape }) {
+        for (std::uint64_t modifiers : { std::uint64_t(0), Modifier::Super, ShiftCtrl })
+            EXPECT_EQ(find(key, modifiers), (KeyGrab { key, modifiers, false })) << key << " " << modifiers;
+        for (std::uint64_t modifiers : { Modifier::Shift, Modifier::Ctrl })
+            EXPECT_EQ(find(key, modifiers), (KeyGrab { key, modifiers, true })) << key << " " << modifiers;
+        EXPECT_FALSE(find(key, Modifier::Alt)) << key;
+        EXPECT_FALSE(find(key, Modifier::Ctrl | Modifier::Alt)) << key;
+    }
+    EXPECT_EQ(grabs().size(), 4u + 7u * 5u);
     setRingVisible(false, false);
     EXPECT_EQ(grabs().size(), 4u);
+
+    // A hold keeps Return and Enter however they are typed.
+    auto endHold = keyboard->holdSubmitKeys();
+    EXPECT_EQ(grabs().size(), 4u + 2u * 16u);
+    EXPECT_EQ(find(Return, Modifier::Alt), (KeyGrab { Return, Modifier::Alt, true }));
+    EXPECT_EQ(find(Enter, 0), (KeyGrab { Enter, 0, false }));
+    endHold();
+    EXPECT_EQ(grabs().size(), 4u);
+}
+
+TEST_F(HotkeyDispatch, RingKeysAreTakenInEveryCombinationAWindowManagerLeavesFree)
+{
+    // As under a stock window manager: the ring's keys bound with modifiers
+    // of its own (Ctrl+Alt+arrows, Alt+Escape, Ctrl+Escape, Alt+Return).
+    constexpr std::uint64_t CtrlAlt = Modifier::Ctrl | Modifier::Alt;
+    tap->setGrabbedElsewhere({ { Left, CtrlAlt }, { Right, CtrlAlt }, { Up, CtrlAlt }, { Down, CtrlAlt },
+        { Escape, Modifier::Alt }, { Escape, Modifier::Ctrl }, { Return, Modifier::Alt } });
+    rings.switcherVisible = true; // the hotkey shows the switcher
+    EXPECT_TRUE(tap->press(KeyA, ShiftCtrl));
+    rings.calls.clear();
+
+    // With the hotkey's modifiers held, on the way to letting them go, and
+    // with none, the keys are the ring's alone.
+    for (std::uint64_t held : { ShiftCtrl, std::uint64_t(Modifier::Shift), std::uint64_t(0) }) {
+        for (std::uint16_t key : { Right, Left, Down, Up, Return, Enter, Escape })
+            EXPECT_TRUE(tap->press(key, held)) << key << " " << held;
+    }
+    EXPECT_EQ(rings.calls.size(), 21);
+    EXPECT_TRUE(tap->delivered().isEmpty());
+
+    // What the window manager holds stays its own. Ctrl+Escape, met while
+    // Ctrl+Shift is let go, still cancels; Ctrl+Alt+Right no showing holds.
+    rings.calls.clear();
+    EXPECT_FALSE(tap->press(Escape, Modifier::Ctrl));
+    EXPECT_FALSE(tap->press(Right, CtrlAlt));
+    EXPECT_EQ(tap->deliveredElsewhere().size(), 2);
+    EXPECT_EQ(rings.calls, QStringList { QStringLiteral("cancel") });
+    // A key the ring has no use for is the focused window's.
+    EXPECT_FALSE(tap->press(KeyB, ShiftCtrl));
+    ASSERT_EQ(tap->delivered().size(), 1);
+    EXPECT_EQ(tap->delivered().first().keyCode, KeyB);
 }
 
 TEST_F(HotkeyDispatch, ModifierChangesAlwaysPassAndReachTheRingControl)

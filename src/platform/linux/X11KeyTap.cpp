@@ -10,8 +10,12 @@
 //
 // Modifier changes come from XKB state notifications and key releases from
 // XInput2 raw events, both seen wherever the focus is and without grabbing.
-// A combination another client already holds (BadAccess) is reported and
-// watched through the raw events instead: seen, never swallowed.
+// Every combination is taken with grabs of its own, never with AnyModifier:
+// window managers bind the ring's keys with modifiers of theirs, and one such
+// binding would make an AnyModifier grab of the key fail as a whole. A
+// combination another client already holds (BadAccess) stays that client's;
+// it is reported and watched through the raw events instead: seen, never
+// swallowed.
 //
 // The tap uses a connection of its own, read on the main thread through a
 // socket notifier, so it works the same with or without a Qt X11 window.
@@ -51,12 +55,10 @@ constexpr xcb_keysym_t XK_Num_Lock = 0xff7f;
 QString describe(const KeyGrab& grab)
 {
     QString text;
-    if (!grab.anyModifiers) {
-        for (const auto& [bit, name] : { std::pair { Modifier::Ctrl, "Ctrl+" }, std::pair { Modifier::Alt, "Alt+" },
-                 std::pair { Modifier::Shift, "Shift+" }, std::pair { Modifier::Super, "Super+" } })
-            if (grab.modifiers & bit)
-                text += QLatin1String(name);
-    }
+    for (const auto& [bit, name] : { std::pair { Modifier::Ctrl, "Ctrl+" }, std::pair { Modifier::Alt, "Alt+" },
+             std::pair { Modifier::Shift, "Shift+" }, std::pair { Modifier::Super, "Super+" } })
+        if (grab.modifiers & bit)
+            text += QLatin1String(name);
     return text + QStringLiteral("key code %1").arg(grab.keyCode);
 }
 constexpr xcb_keysym_t XK_Alt_L = 0xffe9;
@@ -312,8 +314,9 @@ private:
         grab(m_wanted);
     }
 
-    // Takes `combinations` (not yet taken), adding them to m_grabbed or,
-    // when another client holds them, to m_heldElsewhere.
+    // Takes `combinations` (not yet taken), each on its own, adding them to
+    // m_grabbed or, when another client holds them, to m_heldElsewhere. All
+    // go out at once and are checked with one round trip.
     void grab(const std::vector<KeyGrab>& combinations)
     {
         if (combinations.empty()) {
@@ -325,6 +328,7 @@ private:
             xcb_void_cookie_t cookie;
         };
         std::vector<Pending> pending;
+        pending.reserve(combinations.size() * 4);
         std::vector<KeyGrab> failed;
         for (const KeyGrab& g : combinations) {
             const auto key = KeyCodes::xKeycode(g.keyCode);
@@ -333,36 +337,25 @@ private:
                                .arg(g.keyCode));
                 continue;
             }
-            if (g.anyModifiers) {
-                pending.push_back({ g,
-                    xcb_grab_key_checked(m_c, 1, m_root, XCB_MOD_MASK_ANY, xcb_keycode_t(*key), XCB_GRAB_MODE_ASYNC,
-                        XCB_GRAB_MODE_SYNC) });
-                continue;
-            }
             const std::uint16_t mods = m_masks.toX(g.modifiers);
             for (std::uint16_t lock : m_masks.lockCombinations())
                 pending.push_back({ g,
                     xcb_grab_key_checked(m_c, 1, m_root, std::uint16_t(mods | lock), xcb_keycode_t(*key),
                         XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_SYNC) });
         }
+        LatencyTrace::mark("key grabs sent");
         for (const auto& p : pending) {
-            if (xcb_generic_error_t* error = xcb_request_check(m_c, p.cookie)) {
-                const bool isNew = std::find(failed.begin(), failed.end(), p.grab) == failed.end();
-                if (isNew) {
-                    failed.push_back(p.grab);
-                    m_heldElsewhere.push_back(p.grab);
-                    const QString combination = describe(p.grab);
-                    Log::write(error->error_code == BadAccess
-                            ? QStringLiteral("Kelvaro: %1 is already taken by another program; it is "
-                                             "watched but also reaches the focused window")
-                                  .arg(combination)
-                            : QStringLiteral("Kelvaro: could not take %1 (X error %2)")
-                                  .arg(combination)
-                                  .arg(error->error_code));
-                }
-                std::free(error);
+            xcb_generic_error_t* error = xcb_request_check(m_c, p.cookie);
+            if (!error)
+                continue;
+            if (std::find(failed.begin(), failed.end(), p.grab) == failed.end()) {
+                failed.push_back(p.grab);
+                m_heldElsewhere.push_back(p.grab);
+                report(p.grab, error->error_code);
             }
+            std::free(error);
         }
+        LatencyTrace::mark("key grabs answered");
         for (const KeyGrab& g : combinations) {
             if (std::find(failed.begin(), failed.end(), g) == failed.end())
                 m_grabbed.push_back(g);
@@ -374,15 +367,26 @@ private:
         xcb_flush(m_c);
     }
 
+    // Says once per combination that it could not be taken, unless it is one
+    // no showing holds down (a window manager's binding of a ring key with
+    // modifiers of its own).
+    void report(const KeyGrab& g, std::uint8_t errorCode)
+    {
+        if (g.quiet || !m_reported.insert({ g.keyCode, g.modifiers }).second)
+            return;
+        const QString combination = describe(g);
+        Log::write(errorCode == BadAccess
+                ? QStringLiteral("Kelvaro: %1 is already taken by another program; that program gets it, "
+                                 "and Kelvaro only watches it")
+                      .arg(combination)
+                : QStringLiteral("Kelvaro: could not take %1 (X error %2)").arg(combination).arg(errorCode));
+    }
+
     void ungrab(const KeyGrab& g)
     {
         const auto key = KeyCodes::xKeycode(g.keyCode);
         if (!key)
             return;
-        if (g.anyModifiers) {
-            xcb_ungrab_key(m_c, xcb_keycode_t(*key), m_root, XCB_MOD_MASK_ANY);
-            return;
-        }
         const std::uint16_t mods = m_masks.toX(g.modifiers);
         for (std::uint16_t lock : m_masks.lockCombinations())
             xcb_ungrab_key(m_c, xcb_keycode_t(*key), m_root, std::uint16_t(mods | lock));
@@ -498,6 +502,7 @@ private:
     std::vector<KeyGrab> m_wanted;
     std::vector<KeyGrab> m_grabbed;
     std::vector<KeyGrab> m_heldElsewhere;
+    std::set<std::pair<std::uint16_t, std::uint64_t>> m_reported; // combinations said to be taken
     std::set<xcb_keycode_t> m_grabbedDown; // presses that reached us and are not released yet
     std::set<xcb_keycode_t> m_rawDown; // keys physically down
 };

@@ -192,6 +192,23 @@ void X11PanelHints::keepPictureInPlace(xcb_connection_t* connection, quint32 win
     }
 }
 
+void X11PanelHints::holdPointerThroughHide(xcb_connection_t* connection, bool begin)
+{
+    if (!connection)
+        return;
+    if (begin) {
+        // No events, no cursor of its own: it only lasts until the unmap is done.
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+        xcb_discard_reply(connection,
+            xcb_grab_pointer(
+                connection, 0, root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE, XCB_CURRENT_TIME)
+                .sequence);
+    } else {
+        xcb_ungrab_pointer(connection, XCB_CURRENT_TIME);
+        xcb_flush(connection);
+    }
+}
+
 void X11PanelHints::letPointerThrough(xcb_connection_t* connection, quint32 window, bool through)
 {
     if (!connection || !window)
@@ -289,6 +306,10 @@ public:
     void letPointerThrough(quint32 window, bool through) override
     {
         X11PanelHints::letPointerThrough(X11PanelHints::qtConnection(), window, through);
+    }
+    void holdPointerThroughHide(bool begin) override
+    {
+        X11PanelHints::holdPointerThroughHide(X11PanelHints::qtConnection(), begin);
     }
     void keepPictureInPlace(quint32 window, bool begin) override
     {

@@ -46,6 +46,14 @@ public:
     // XFixes version; nothing happens without the extension.
     static void letPointerThrough(xcb_connection_t* connection, quint32 window, bool through);
 
+    // Around the unmap of a shown window under the pointer (`begin` true
+    // before it, false after it): a pointer grab of the root window, taken
+    // before and let go after it on the same connection, makes the crossing
+    // into the window beneath reach only us; that window then gets an
+    // EnterNotify of mode NotifyUngrab, which window managers whose focus
+    // follows the pointer (i3) do not act on.
+    static void holdPointerThroughHide(xcb_connection_t* connection, bool begin);
+
     // Around a change of a shown window's frame (`begin` true before it,
     // false after it). Through the change the picture on the display stays
     // where it is on the screen, and whatever the frame gains is cleared to

@@ -77,11 +77,12 @@ bool SimKeyTap::press(std::uint16_t keyCode, std::uint64_t flags, bool isAutoRep
     flags &= Modifier::Mask;
     m_liveFlags = flags;
     const KeyTapEvent event { KeyTapEvent::Type::KeyDown, keyCode, flags, isAutoRepeat };
+    const bool elsewhere = grabbedElsewhere(keyCode, flags);
     bool swallowed = false;
     if (m_tap && m_tap->enabled) {
         const auto& grabs = m_tap->grabs;
         if (std::any_of(grabs.begin(), grabs.end(), [&](const KeyGrab& g) { return g.covers(keyCode, flags); })) {
-            if (grabbedElsewhere(keyCode, flags)) {
+            if (elsewhere) {
                 if (m_tap->fallback)
                     m_tap->fallback(event);
             } else if (m_tap->handler) {
@@ -91,7 +92,9 @@ bool SimKeyTap::press(std::uint16_t keyCode, std::uint64_t flags, bool isAutoRep
     }
     if (m_monitor && m_monitor->handler)
         m_monitor->handler(event);
-    if (!swallowed)
+    if (elsewhere)
+        m_deliveredElsewhere.append({ keyCode, flags, isAutoRepeat });
+    else if (!swallowed)
         m_delivered.append({ keyCode, flags, isAutoRepeat });
     return swallowed;
 }

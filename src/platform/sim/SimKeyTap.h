@@ -1,9 +1,10 @@
 #pragma once
 // A scripted keyboard for tests, with the X11 tap's rules: a press reaches
-// the handler only when its combination is grabbed (and not held by another
-// client, in which case the fallback sees it and cannot swallow it); every
-// other press, and every press the handler answers false for, reaches the
-// focused window, which the sim records in `delivered()`.
+// the handler only when its exact combination is grabbed. A combination
+// another client holds stays that client's, each on its own: its presses go
+// there (`deliveredElsewhere()`), and the fallback sees them if the tap
+// wanted them. Every other press, and every press the handler answers false
+// for, reaches the focused window, which the sim records in `delivered()`.
 
 #include "platform/KeyTap.h"
 
@@ -40,7 +41,12 @@ public:
     int liveQueries() const { return m_liveQueries; }
 
     const QList<Delivered>& delivered() const { return m_delivered; }
-    void clearDelivered() { m_delivered.clear(); }
+    const QList<Delivered>& deliveredElsewhere() const { return m_deliveredElsewhere; }
+    void clearDelivered()
+    {
+        m_delivered.clear();
+        m_deliveredElsewhere.clear();
+    }
     // The live tap's grab set (empty without a tap or while it is disabled).
     std::vector<KeyGrab> activeGrabs() const;
     bool hasTap() const { return m_tap != nullptr; }
@@ -62,4 +68,5 @@ private:
     std::optional<std::uint64_t> m_liveFlags = 0;
     int m_liveQueries = 0;
     QList<Delivered> m_delivered;
+    QList<Delivered> m_deliveredElsewhere;
 };

@@ -49,6 +49,7 @@ public:
         }
     }
     void letPointerThrough(quint32, bool) override { }
+    void holdPointerThroughHide(bool) override { }
     void keepPictureInPlace(quint32, bool) override { }
     quint64 readScreenArea(const QRect& area) override
     {
