@@ -1,14 +1,17 @@
 #include "core/AppSettings.h"
 #include "core/HotkeyRecordingSession.h"
+#include "core/ShortcutStorage.h"
 #include "platform/IconFile.h"
 #include "editors/ShortcutEditorView.h"
 #include "input/HotkeyDispatcher.h"
 #include "input/RingCommands.h"
 #include "platform/Appearance.h"
 #include "platform/KeyModifiers.h"
+#include "platform/sim/SimAppearance.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimDesktopAccess.h"
 #include "platform/sim/SimKeyTap.h"
+#include "platform/sim/SimLoginItem.h"
 #include "platform/sim/SimScreens.h"
 #include "ring/CapturedTabStore.h"
 #include "services/BuildConfig.h"
@@ -20,6 +23,8 @@
 #include "settings/LanguagePicker.h"
 #include "settings/LauncherSettingsView.h"
 #include "settings/SettingsView.h"
+#include "settings/ShortcutsSettingsView.h"
+#include "settings/TabCapture.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -28,10 +33,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QFile>
+#include <QIcon>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -222,6 +229,44 @@ TEST_F(Window, GeneralPageControlsWriteTheirKeys)
     EXPECT_EQ(GeneralSettingsView::speedLabel(1.35), QStringLiteral("Brisk"));
     EXPECT_EQ(GeneralSettingsView::speedLabel(0.5), QStringLiteral("Relaxed"));
     BuildConfig::resetOverrides();
+}
+
+TEST_F(Window, ARefusedLoginItemSaysWhyBesideItsSwitchUntilOneChangeWorks)
+{
+    SimLoginItem& login = env.sim().loginItem();
+    login.failure = LoginItem::Failure { LoginItem::Failure::Reason::pathNotUtf8,
+        QStringLiteral("/opt/caf\uFFFD/kelvaro"), QStringLiteral("the program's path is not valid UTF-8") };
+    GeneralSettingsView page(env.platform(), updates);
+    page.resize(600, 900);
+    page.show();
+    EXPECT_FALSE(page.loginProblem()->isVisibleTo(&page));
+    page.openAtLogin()->click();
+    EXPECT_FALSE(page.openAtLogin()->isChecked()) << "the switch stays off: nothing was registered";
+    ASSERT_TRUE(page.loginProblem()->isVisibleTo(&page)) << "only the log says why";
+    const QString said = page.loginProblem()->text();
+    EXPECT_TRUE(said.contains(QStringLiteral("/opt/caf\uFFFD/kelvaro"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("UTF-8"))) << said.toStdString();
+    EXPECT_EQ(page.openAtLogin()->accessibleDescription(), said);
+    // A page opened later (a tab change) still says it.
+    {
+        GeneralSettingsView later(env.platform(), updates);
+        EXPECT_FALSE(later.loginProblem()->isHidden());
+        EXPECT_EQ(later.loginProblem()->text(), said);
+    }
+
+    // In the interface language, as the rest of the page.
+    settings().setLanguage(AppLanguage::german);
+    const QString german = GeneralSettingsView::loginItemProblem(*settings().loginItemFailure());
+    EXPECT_NE(german, said);
+    EXPECT_TRUE(german.contains(QStringLiteral("/opt/caf\uFFFD/kelvaro")));
+    settings().setLanguage(AppLanguage::system);
+
+    login.failure.reset();
+    page.openAtLogin()->click();
+    EXPECT_TRUE(page.openAtLogin()->isChecked());
+    EXPECT_TRUE(login.enabled);
+    EXPECT_FALSE(page.loginProblem()->isVisibleTo(&page));
+    EXPECT_FALSE(settings().loginItemFailure());
 }
 
 TEST_F(Window, AChangeThatCouldNotBeSavedIsSaidUnderThePageUntilItIs)
