@@ -215,6 +215,8 @@ CapturedTabsSettingsView::CapturedTabsSettingsView(const Platform& platform, QWi
     , m_store(m_platform)
 {
     m_capturing = TabCapture::isRunning();
+    // The browsers' icons come from the desktop's icon theme.
+    connect(&m_platform.iconThemeChanges(), &IconThemeChanges::applied, this, &CapturedTabsSettingsView::rebuild);
     // A capture started from an earlier page ends on this one.
     connect(&TabCapture::events(), &TabCapture::ended, this, &CapturedTabsSettingsView::finishCapture);
     // A capture or change that could not be saved is not shown as kept.

@@ -52,6 +52,8 @@ LauncherSettingsView::LauncherSettingsView(const Platform& platform, std::option
     // The list follows the store; the key-binding section stays while its
     // group stays selected, so a recording in progress is never torn down.
     settings().onChange(this, { AppSettings::Key::launcherGroups }, [this] { rebuild(); });
+    // So do the applications' icons, which come from the desktop's icon theme.
+    connect(&m_platform.iconThemeChanges(), &IconThemeChanges::applied, this, &LauncherSettingsView::rebuild);
     settings().onChange(this, AppSettings::roleHotkeyKeys(), [this] {
         if (m_keyBinding)
             m_keyBinding->refreshWarning();

@@ -97,6 +97,11 @@ ShortcutsSettingsView::ShortcutsSettingsView(
     m_sectionColumn->setSpacing(12);
     column->addWidget(section);
     column->addStretch(1);
+    // The applications' icons come from the desktop's icon theme.
+    connect(&m_platform.iconThemeChanges(), &IconThemeChanges::applied, this, [this] {
+        if (m_content)
+            rebuild();
+    });
 }
 
 void ShortcutsSettingsView::showEvent(QShowEvent* event)

@@ -185,6 +185,65 @@ TEST_F(Window, PreviewPagesAsTheRingDoesAndCentresTheGroupsOwnApp)
     EXPECT_FALSE(view.stageInput().centerApp) << "an empty group has nothing to centre";
 }
 
+// The desktop switches its icon theme while the window is open: the preview's
+// apps and the pages' application icons are drawn from the new theme at once,
+// not after the next tab change.
+TEST_F(Window, AnIconThemeChangeRedrawsTheApplicationIconsOnShow)
+{
+    const QString qtTheme = QIcon::themeName(); // switching themes sets Qt's too: given back at the end
+    SettingsView view(env.platform(), updates);
+    view.resize(SettingsView::windowSize);
+    view.show();
+    view.selectTab(SettingsTab::switcher);
+    const auto red = [](const QImage& image, QPoint at) {
+        const QColor c = image.pixelColor(at);
+        return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+    };
+    const auto previewIconIsRed = [&] {
+        const QList<RunningApp> apps = view.preview()->input().runningApps;
+        return !apps.isEmpty() && red(apps.first().icon, QPoint(32, 32));
+    };
+    ASSERT_FALSE(previewIconIsRed());
+    const QImage before = view.preview()->grab().toImage();
+    // The new theme draws every application in red.
+    const auto switchTheme = [&](const QString& name) {
+        for (SimDesktop::App& app : desktop->apps)
+            app.icon = SimDesktop::solidIcon(Qt::red);
+        for (SimDesktop::Installed& entry : desktop->installed)
+            entry.icon = SimDesktop::solidIcon(Qt::red);
+        env.sim().appearance().switchIconTheme(name);
+        QCoreApplication::processEvents();
+    };
+    switchTheme(QStringLiteral("Papirus"));
+    EXPECT_TRUE(previewIconIsRed()) << "the preview keeps the old theme's icons";
+    EXPECT_NE(view.preview()->grab().toImage(), before);
+
+    // The Shortcuts page: the picked application's icon in its pop-up button.
+    for (SimDesktop::Installed& entry : desktop->installed)
+        entry.icon = SimDesktop::solidIcon(Qt::blue);
+    const AppShortcut app1
+        = ShortcutsSettingsView::appEntry(QStringLiteral("App 1"), QStringLiteral("org.example.app1"));
+    ShortcutStorage::shared().addShortcut(app1); // a list kept from before: no suggestions open
+    view.controllerApp = app1;
+    view.selectTab(SettingsTab::controller);
+    auto* shortcuts = qobject_cast<ShortcutsSettingsView*>(view.page());
+    ASSERT_TRUE(shortcuts);
+    ASSERT_TRUE(shortcuts->appButton());
+    ASSERT_FALSE(shortcuts->openSuggestions());
+    const auto buttonHasRed = [&] {
+        const QImage image = shortcuts->appButton()->grab().toImage();
+        for (int x = 0; x < image.width(); ++x)
+            if (red(image, QPoint(x, image.height() / 2)))
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(buttonHasRed());
+    switchTheme(QStringLiteral("Adwaita"));
+    ASSERT_TRUE(shortcuts->appButton());
+    EXPECT_TRUE(buttonHasRed()) << "the app's pop-up button keeps the old theme's icon";
+    QIcon::setThemeName(qtTheme);
+}
+
 TEST_F(Window, GeneralPageControlsWriteTheirKeys)
 {
     auto* screens = &env.sim().screens();
