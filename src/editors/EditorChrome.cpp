@@ -1,11 +1,15 @@
 #include "editors/EditorChrome.h"
 
 #include "core/CustomIcons.h"
+#include "core/InterfaceFont.h"
 #include "core/SymbolIcons.h"
 #include "editors/SymbolLibrary.h"
 #include "platform/Workspace.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
+#include <QPointer>
 #include <QHash>
 #include <QMessageBox>
 #include <QFontDatabase>
@@ -45,11 +49,12 @@ QLabel* secondaryLabel(const QString& text, QWidget* parent, bool caption)
 
 QLabel* sectionTitle(const QString& text, QWidget* parent)
 {
-    QLabel* label = secondaryLabel(text.toUpper(), parent);
+    QLabel* label = secondaryLabel(QString(), parent);
     QFont f = label->font();
     f.setPixelSize(11);
     f.setWeight(QFont::DemiBold);
     label->setFont(f);
+    label->setText(InterfaceFont::headerCase(text, f));
     return label;
 }
 

@@ -1,6 +1,7 @@
 #include "settings/CapturedTabsSettingsView.h"
 
 #include "core/AppSettings.h"
+#include "core/InterfaceFont.h"
 #include "core/SymbolIcons.h"
 #include "platform/DefaultsStore.h"
 #include "platform/Platform.h"
@@ -537,7 +538,7 @@ void CapturedTabsSettingsView::toggleCaptureMenu()
     const PopupList popup = popupList(this, QStringLiteral("capture-menu"), title, 260, m_picker);
     QFrame* menu = popup.frame;
     QVBoxLayout* column = popup.column;
-    addPopupHeading(column, new SecondaryLabel(title.toUpper(), menu));
+    addPopupHeading(column, new SecondaryLabel(InterfaceFont::headerCase(title, menu->font()), menu));
     const auto current = selected();
     // Newest first.
     for (auto it = m_sessions.crbegin(); it != m_sessions.crend(); ++it) {

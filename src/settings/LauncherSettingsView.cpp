@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include "core/AppSettings.h"
+#include "core/InterfaceFont.h"
 #include "core/SymbolIcons.h"
 #include "ringkit/RingAnimation.h"
 #include "ringkit/ChangeMotion.h"
@@ -260,7 +261,7 @@ void LauncherSettingsView::toggleGroupMenu()
     const PopupList popup = popupList(this, QStringLiteral("launcher-menu"), title, 240, m_groupButton);
     QFrame* menu = popup.frame;
     QVBoxLayout* column = popup.column;
-    addPopupHeading(column, new SecondaryLabel(title.toUpper(), menu));
+    addPopupHeading(column, new SecondaryLabel(InterfaceFont::headerCase(title, menu->font()), menu));
     const auto selected = selectedGroup();
     for (const LauncherGroup& g : settings().launcherGroups()) {
         auto* row

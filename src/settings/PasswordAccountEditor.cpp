@@ -2,6 +2,7 @@
 
 #include "settings/PageParts.h"
 
+#include "core/InterfaceFont.h"
 #include "editors/EditorChrome.h"
 #include "editors/IconPickerSheet.h"
 #include "settings/IconViews.h"
@@ -116,7 +117,8 @@ PasswordAccountEditorView::PasswordAccountEditorView(PasswordVault vault, Passwo
 
     auto* accountBlock = new QVBoxLayout;
     accountBlock->setSpacing(5);
-    QLabel* heading = plainSecondaryLabel(QCoreApplication::translate("Kelvaro", "Email / Account").toUpper(), form);
+    QLabel* heading = plainSecondaryLabel(
+        InterfaceFont::headerCase(QCoreApplication::translate("Kelvaro", "Email / Account"), form->font()), form);
     QFont hf = heading->font();
     hf.setBold(true);
     heading->setFont(hf);
