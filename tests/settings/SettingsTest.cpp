@@ -499,7 +499,10 @@ TEST_F(Window, KeyboardFocusOnATabDoesNotLookLikeTheChosenTab)
     EXPECT_EQ(rendered(general), plain) << "an unchosen tab looks marked as the window opens";
 
     // Focus brought by the keyboard shows, and not as the chosen tab's fill.
-    passwords->setFocus(Qt::OtherFocusReason);
+    // (Tab passes over the tabs not chosen, as over any exclusive choice: a
+    // key puts the window in keyboard use, then the focus moves as Tab would.)
+    QTest::keyClick(chosen, Qt::Key_Tab);
+    ASSERT_TRUE(view.testAttribute(Qt::WA_KeyboardFocusChange));
     general->setFocus(Qt::TabFocusReason);
     const QImage focused = rendered(general);
     EXPECT_NE(focused, plain);
@@ -515,6 +518,53 @@ TEST_F(Window, KeyboardFocusOnATabDoesNotLookLikeTheChosenTab)
     EXPECT_NEAR(tinted.red(), blend(ground.red(), accent.red()), 2);
     EXPECT_NEAR(tinted.green(), blend(ground.green(), accent.green()), 2);
     EXPECT_NEAR(tinted.blue(), blend(ground.blue(), accent.blue()), 2);
+}
+
+// A button clicked with the pointer and then disabled passes the focus on as
+// Tab would; with no key pressed, nothing shows a keyboard focus frame, until
+// a key moves the focus, and a click hides it again.
+TEST_F(Window, AClickLeavesNoKeyboardFocusFrameWhereverTheFocusGoes)
+{
+    SettingsView view(env.platform(), updates);
+    view.resize(SettingsView::windowSize);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const auto ringless = [&] {
+        for (TabButton* tab : view.findChildren<TabButton*>()) {
+            if (!tab->hasFocus())
+                continue;
+            const QImage now = rendered(tab);
+            tab->clearFocus();
+            const bool same = now == rendered(tab);
+            tab->setFocus(Qt::OtherFocusReason);
+            return same;
+        }
+        return true;
+    };
+    // A key pressed earlier, as a person may have typed a name before.
+    QTest::keyClick(&view, Qt::Key_Tab);
+    view.selectTab(SettingsTab::capturedTabs);
+    QPushButton* capture = nullptr;
+    for (QPushButton* b : view.page()->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Capture Tabs"))
+            capture = b;
+    ASSERT_TRUE(capture);
+    QTest::mouseClick(capture, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !TabCapture::isRunning(); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view.testAttribute(Qt::WA_KeyboardFocusChange)) << "the style draws focus frames";
+    EXPECT_TRUE(ringless()) << "a tab shows a focus ring after a click";
+
+    // Tab moves the focus: now it shows, on a tab as on a button.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(view.testAttribute(Qt::WA_KeyboardFocusChange));
+    view.findChild<TabButton*>(QStringLiteral("general"))->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(ringless()) << "keyboard focus on a tab shows no ring";
+    // A click anywhere in the window puts it away.
+    QTest::mouseClick(view.preview(), Qt::LeftButton);
+    EXPECT_FALSE(view.testAttribute(Qt::WA_KeyboardFocusChange));
+    EXPECT_TRUE(ringless());
 }
 
 TEST_F(Window, ALiveLanguageChangeLeavesNoKeyboardFocusRingOnATab)
