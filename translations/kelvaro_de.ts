@@ -2200,5 +2200,17 @@
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: a name in its path, %1, is not UTF-8 text (shown as �), and login entries hold only UTF-8. Rename it or move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro kann von hier aus nicht bei der Anmeldung starten: Ein Name in seinem Pfad, %1, ist kein UTF-8-Text (als � gezeigt), und Anmeldeeinträge können nur UTF-8 enthalten. Benenne ihn um oder verschiebe Kelvaro an einen anderen Ort und schalte dies dann wieder ein.</translation>
+    </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: its path, %1, holds a line break or another control character, which login entries cannot hold. Move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro kann von hier aus nicht bei der Anmeldung starten: Sein Pfad, %1, enthält einen Zeilenumbruch oder ein anderes Steuerzeichen, das Anmeldeeinträge nicht enthalten können. Verschiebe Kelvaro an einen anderen Ort und schalte dies dann wieder ein.</translation>
+    </message>
+    <message>
+        <source>Kelvaro could not change its login entry: %1.</source>
+        <translation>Kelvaro konnte seinen Anmeldeeintrag nicht ändern: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -2200,5 +2200,17 @@
         <source>Close</source>
         <translation>Cerrar</translation>
     </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: a name in its path, %1, is not UTF-8 text (shown as �), and login entries hold only UTF-8. Rename it or move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro no puede abrirse al iniciar sesión desde aquí: un nombre de su ruta, %1, no es texto UTF-8 (se muestra como �) y las entradas de inicio de sesión solo admiten UTF-8. Cámbiale el nombre o mueve Kelvaro a otro lugar y vuelve a activar esta opción.</translation>
+    </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: its path, %1, holds a line break or another control character, which login entries cannot hold. Move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro no puede abrirse al iniciar sesión desde aquí: su ruta, %1, contiene un salto de línea u otro carácter de control, que las entradas de inicio de sesión no admiten. Mueve Kelvaro a otro lugar y vuelve a activar esta opción.</translation>
+    </message>
+    <message>
+        <source>Kelvaro could not change its login entry: %1.</source>
+        <translation>Kelvaro no pudo cambiar su entrada de inicio de sesión: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -2200,5 +2200,17 @@
         <source>Close</source>
         <translation>Sulge</translation>
     </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: a name in its path, %1, is not UTF-8 text (shown as �), and login entries hold only UTF-8. Rename it or move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro ei saa siit sisselogimisel käivituda: üks nimi tema teel, %1, ei ole UTF-8 tekst (näidatud kui �), aga sisselogimiskirjed mahutavad ainult UTF-8 teksti. Nimeta see ümber või teisalda Kelvaro mujale ning lülita see siis uuesti sisse.</translation>
+    </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: its path, %1, holds a line break or another control character, which login entries cannot hold. Move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro ei saa siit sisselogimisel käivituda: tema tee %1 sisaldab reavahetust või muud juhtmärki, mida sisselogimiskirjed ei mahuta. Teisalda Kelvaro mujale ning lülita see siis uuesti sisse.</translation>
+    </message>
+    <message>
+        <source>Kelvaro could not change its login entry: %1.</source>
+        <translation>Kelvaro ei saanud oma sisselogimiskirjet muuta: %1.</translation>
+    </message>
 </context>
 </TS>

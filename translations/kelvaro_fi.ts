@@ -2200,5 +2200,17 @@
         <source>Close</source>
         <translation>Sulje</translation>
     </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: a name in its path, %1, is not UTF-8 text (shown as �), and login entries hold only UTF-8. Rename it or move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro ei voi käynnistyä kirjautuessa tästä sijainnista: sen polun nimi %1 ei ole UTF-8-tekstiä (näkyy merkkinä �), ja kirjautumismerkinnät voivat sisältää vain UTF-8:aa. Nimeä se uudelleen tai siirrä Kelvaro muualle ja ota tämä sitten uudelleen käyttöön.</translation>
+    </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: its path, %1, holds a line break or another control character, which login entries cannot hold. Move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro ei voi käynnistyä kirjautuessa tästä sijainnista: sen polku %1 sisältää rivinvaihdon tai muun ohjausmerkin, jota kirjautumismerkinnät eivät voi sisältää. Siirrä Kelvaro muualle ja ota tämä sitten uudelleen käyttöön.</translation>
+    </message>
+    <message>
+        <source>Kelvaro could not change its login entry: %1.</source>
+        <translation>Kelvaro ei voinut muuttaa kirjautumismerkintäänsä: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -2200,5 +2200,17 @@
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: a name in its path, %1, is not UTF-8 text (shown as �), and login entries hold only UTF-8. Rename it or move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro ne peut pas se lancer à l’ouverture de session depuis cet emplacement : un nom de son chemin, %1, n’est pas du texte UTF-8 (affiché comme �), et les entrées d’ouverture de session n’acceptent que l’UTF-8. Renommez-le ou déplacez Kelvaro ailleurs, puis réactivez cette option.</translation>
+    </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: its path, %1, holds a line break or another control character, which login entries cannot hold. Move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro ne peut pas se lancer à l’ouverture de session depuis cet emplacement : son chemin, %1, contient un saut de ligne ou un autre caractère de contrôle, que les entrées d’ouverture de session ne peuvent pas contenir. Déplacez Kelvaro ailleurs, puis réactivez cette option.</translation>
+    </message>
+    <message>
+        <source>Kelvaro could not change its login entry: %1.</source>
+        <translation>Kelvaro n’a pas pu modifier son entrée d’ouverture de session : %1.</translation>
+    </message>
 </context>
 </TS>

@@ -2200,5 +2200,17 @@
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: a name in its path, %1, is not UTF-8 text (shown as �), and login entries hold only UTF-8. Rename it or move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro non può avviarsi al login da qui: un nome nel suo percorso, %1, non è testo UTF-8 (mostrato come �) e le voci di avvio al login accettano solo UTF-8. Rinominalo o sposta Kelvaro altrove, poi riattiva questa opzione.</translation>
+    </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: its path, %1, holds a line break or another control character, which login entries cannot hold. Move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro non può avviarsi al login da qui: il suo percorso, %1, contiene un a capo o un altro carattere di controllo, che le voci di avvio al login non possono contenere. Sposta Kelvaro altrove, poi riattiva questa opzione.</translation>
+    </message>
+    <message>
+        <source>Kelvaro could not change its login entry: %1.</source>
+        <translation>Kelvaro non è riuscito a modificare la sua voce di avvio al login: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -2181,5 +2181,17 @@
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: a name in its path, %1, is not UTF-8 text (shown as �), and login entries hold only UTF-8. Rename it or move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>この場所からは Kelvaro をログイン時に起動できません。パス %1 に UTF-8 ではない名前が含まれており（� と表示）、ログイン項目には UTF-8 しか書けません。名前を変更するか Kelvaro を別の場所に移動してから、もう一度オンにしてください。</translation>
+    </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: its path, %1, holds a line break or another control character, which login entries cannot hold. Move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>この場所からは Kelvaro をログイン時に起動できません。パス %1 に改行などの制御文字が含まれており、ログイン項目には書けません。Kelvaro を別の場所に移動してから、もう一度オンにしてください。</translation>
+    </message>
+    <message>
+        <source>Kelvaro could not change its login entry: %1.</source>
+        <translation>Kelvaro のログイン項目を変更できませんでした: %1。</translation>
+    </message>
 </context>
 </TS>

@@ -2200,5 +2200,17 @@
         <source>Close</source>
         <translation>დახურვა</translation>
     </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: a name in its path, %1, is not UTF-8 text (shown as �), and login entries hold only UTF-8. Rename it or move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>აქედან Kelvaro-ს სისტემაში შესვლისას გაშვება შეუძლებელია: მისი ბილიკის ერთი სახელი, %1, UTF-8 ტექსტი არ არის (ნაჩვენებია როგორც �), შესვლის ჩანაწერები კი მხოლოდ UTF-8-ს იტევს. გადაარქვით სახელი ან გადაიტანეთ Kelvaro სხვაგან და შემდეგ ხელახლა ჩართეთ.</translation>
+    </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: its path, %1, holds a line break or another control character, which login entries cannot hold. Move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>აქედან Kelvaro-ს სისტემაში შესვლისას გაშვება შეუძლებელია: მისი ბილიკი, %1, შეიცავს ხაზის გადატანას ან სხვა მმართველ სიმბოლოს, რომელსაც შესვლის ჩანაწერები ვერ იტევს. გადაიტანეთ Kelvaro სხვაგან და შემდეგ ხელახლა ჩართეთ.</translation>
+    </message>
+    <message>
+        <source>Kelvaro could not change its login entry: %1.</source>
+        <translation>Kelvaro-მ ვერ შეცვალა შესვლის ჩანაწერი: %1.</translation>
+    </message>
 </context>
 </TS>

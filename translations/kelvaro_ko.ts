@@ -2181,5 +2181,17 @@
         <source>Close</source>
         <translation>닫기</translation>
     </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: a name in its path, %1, is not UTF-8 text (shown as �), and login entries hold only UTF-8. Rename it or move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>여기에서는 Kelvaro를 로그인 시 시작할 수 없습니다. 경로 %1에 UTF-8 텍스트가 아닌 이름이 있으며(�로 표시됨), 로그인 항목에는 UTF-8만 담을 수 있습니다. 이름을 바꾸거나 Kelvaro를 다른 곳으로 옮긴 다음 다시 켜십시오.</translation>
+    </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: its path, %1, holds a line break or another control character, which login entries cannot hold. Move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>여기에서는 Kelvaro를 로그인 시 시작할 수 없습니다. 경로 %1에 줄 바꿈이나 다른 제어 문자가 있어 로그인 항목에 담을 수 없습니다. Kelvaro를 다른 곳으로 옮긴 다음 다시 켜십시오.</translation>
+    </message>
+    <message>
+        <source>Kelvaro could not change its login entry: %1.</source>
+        <translation>Kelvaro가 로그인 항목을 변경하지 못했습니다: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -2200,5 +2200,17 @@
         <source>Close</source>
         <translation>Lukk</translation>
     </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: a name in its path, %1, is not UTF-8 text (shown as �), and login entries hold only UTF-8. Rename it or move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro kan ikke starte ved pålogging herfra: et navn i banen, %1, er ikke UTF-8-tekst (vist som �), og påloggingsoppføringer kan bare inneholde UTF-8. Gi det nytt navn eller flytt Kelvaro et annet sted, og slå deretter dette på igjen.</translation>
+    </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: its path, %1, holds a line break or another control character, which login entries cannot hold. Move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro kan ikke starte ved pålogging herfra: banen, %1, inneholder et linjeskift eller et annet kontrolltegn, som påloggingsoppføringer ikke kan inneholde. Flytt Kelvaro et annet sted, og slå deretter dette på igjen.</translation>
+    </message>
+    <message>
+        <source>Kelvaro could not change its login entry: %1.</source>
+        <translation>Kelvaro kunne ikke endre påloggingsoppføringen sin: %1.</translation>
+    </message>
 </context>
 </TS>

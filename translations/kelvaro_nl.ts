@@ -2200,5 +2200,17 @@
         <source>Close</source>
         <translation>Sluiten</translation>
     </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: a name in its path, %1, is not UTF-8 text (shown as �), and login entries hold only UTF-8. Rename it or move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro kan vanaf hier niet starten bij inloggen: een naam in het pad, %1, is geen UTF-8-tekst (getoond als �), en inlogitems kunnen alleen UTF-8 bevatten. Geef die een andere naam of verplaats Kelvaro en zet dit daarna weer aan.</translation>
+    </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: its path, %1, holds a line break or another control character, which login entries cannot hold. Move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro kan vanaf hier niet starten bij inloggen: het pad, %1, bevat een regeleinde of een ander stuurteken, dat inlogitems niet kunnen bevatten. Verplaats Kelvaro en zet dit daarna weer aan.</translation>
+    </message>
+    <message>
+        <source>Kelvaro could not change its login entry: %1.</source>
+        <translation>Kelvaro kon zijn inlogitem niet wijzigen: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -2219,5 +2219,17 @@
         <source>Close</source>
         <translation>Zamknij</translation>
     </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: a name in its path, %1, is not UTF-8 text (shown as �), and login entries hold only UTF-8. Rename it or move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro nie może uruchamiać się po zalogowaniu z tego miejsca: nazwa w jego ścieżce, %1, nie jest tekstem UTF-8 (pokazano jako �), a wpisy logowania mogą zawierać tylko UTF-8. Zmień tę nazwę lub przenieś Kelvaro w inne miejsce, a potem włącz to ponownie.</translation>
+    </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: its path, %1, holds a line break or another control character, which login entries cannot hold. Move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro nie może uruchamiać się po zalogowaniu z tego miejsca: jego ścieżka, %1, zawiera znak nowego wiersza lub inny znak sterujący, którego wpisy logowania nie mogą zawierać. Przenieś Kelvaro w inne miejsce, a potem włącz to ponownie.</translation>
+    </message>
+    <message>
+        <source>Kelvaro could not change its login entry: %1.</source>
+        <translation>Kelvaro nie mógł zmienić swojego wpisu logowania: %1.</translation>
+    </message>
 </context>
 </TS>

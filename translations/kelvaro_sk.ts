@@ -2219,5 +2219,17 @@
         <source>Close</source>
         <translation>Zavrieť</translation>
     </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: a name in its path, %1, is not UTF-8 text (shown as �), and login entries hold only UTF-8. Rename it or move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro sa odtiaľto nemôže spúšťať pri prihlásení: názov v jeho ceste, %1, nie je text v UTF-8 (zobrazený ako �) a položky prihlásenia môžu obsahovať iba UTF-8. Premenujte ho alebo presuňte Kelvaro inam a potom to znova zapnite.</translation>
+    </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: its path, %1, holds a line break or another control character, which login entries cannot hold. Move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro sa odtiaľto nemôže spúšťať pri prihlásení: jeho cesta, %1, obsahuje zalomenie riadka alebo iný riadiaci znak, ktorý položky prihlásenia nemôžu obsahovať. Presuňte Kelvaro inam a potom to znova zapnite.</translation>
+    </message>
+    <message>
+        <source>Kelvaro could not change its login entry: %1.</source>
+        <translation>Kelvaro nemohol zmeniť svoju položku prihlásenia: %1.</translation>
+    </message>
 </context>
 </TS>

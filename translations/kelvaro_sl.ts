@@ -2238,5 +2238,17 @@
         <source>Close</source>
         <translation>Zapri</translation>
     </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: a name in its path, %1, is not UTF-8 text (shown as �), and login entries hold only UTF-8. Rename it or move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro se od tu ne more zagnati ob prijavi: ime na njegovi poti, %1, ni besedilo UTF-8 (prikazano kot �), vnosi za prijavo pa lahko vsebujejo le UTF-8. Preimenujte ga ali premaknite Kelvaro drugam in nato to znova vklopite.</translation>
+    </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: its path, %1, holds a line break or another control character, which login entries cannot hold. Move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro se od tu ne more zagnati ob prijavi: njegova pot, %1, vsebuje prelom vrstice ali drug krmilni znak, ki ga vnosi za prijavo ne morejo vsebovati. Premaknite Kelvaro drugam in nato to znova vklopite.</translation>
+    </message>
+    <message>
+        <source>Kelvaro could not change its login entry: %1.</source>
+        <translation>Kelvaro ni mogel spremeniti svojega vnosa za prijavo: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -2200,5 +2200,17 @@
         <source>Close</source>
         <translation>Mbylle</translation>
     </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: a name in its path, %1, is not UTF-8 text (shown as �), and login entries hold only UTF-8. Rename it or move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro nuk mund të niset në hyrje nga këtu: një emër në shtegun e tij, %1, nuk është tekst UTF-8 (shfaqet si �), dhe zërat e hyrjes mbajnë vetëm UTF-8. Riemërtojeni ose zhvendoseni Kelvaro-n diku tjetër, pastaj aktivizojeni sërish.</translation>
+    </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: its path, %1, holds a line break or another control character, which login entries cannot hold. Move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro nuk mund të niset në hyrje nga këtu: shtegu i tij, %1, përmban një ndërprerje rreshti ose një shenjë tjetër kontrolli, që zërat e hyrjes nuk mund ta mbajnë. Zhvendoseni Kelvaro-n diku tjetër, pastaj aktivizojeni sërish.</translation>
+    </message>
+    <message>
+        <source>Kelvaro could not change its login entry: %1.</source>
+        <translation>Kelvaro nuk mundi të ndryshojë zërin e vet të hyrjes: %1.</translation>
+    </message>
 </context>
 </TS>

@@ -2200,5 +2200,17 @@
         <source>Close</source>
         <translation>Stäng</translation>
     </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: a name in its path, %1, is not UTF-8 text (shown as �), and login entries hold only UTF-8. Rename it or move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro kan inte starta vid inloggning härifrån: ett namn i sökvägen, %1, är inte UTF-8-text (visas som �), och inloggningsposter kan bara innehålla UTF-8. Byt namn på det eller flytta Kelvaro någon annanstans och slå sedan på detta igen.</translation>
+    </message>
+    <message>
+        <source>Kelvaro cannot start at login from here: its path, %1, holds a line break or another control character, which login entries cannot hold. Move Kelvaro elsewhere, then turn this on again.</source>
+        <translation>Kelvaro kan inte starta vid inloggning härifrån: sökvägen, %1, innehåller en radbrytning eller ett annat styrtecken, som inloggningsposter inte kan innehålla. Flytta Kelvaro någon annanstans och slå sedan på detta igen.</translation>
+    </message>
+    <message>
+        <source>Kelvaro could not change its login entry: %1.</source>
+        <translation>Kelvaro kunde inte ändra sin inloggningspost: %1.</translation>
+    </message>
 </context>
 </TS>

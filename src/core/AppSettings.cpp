@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr std::uint64_t kShiftCtrl = Modifier::Shift | Modifier::Ctrl;
@@ -441,11 +442,17 @@ void AppSettings::applyLaunchAtLogin()
     const bool enabled = item.isEnabled();
     if (m_launchAtLogin == enabled)
         return;
-    const auto error = m_launchAtLogin ? item.registerItem() : item.unregisterItem();
-    if (error) {
-        Log::write(QStringLiteral("Kelvaro: could not update login item — ") + *error);
-        setLaunchAtLogin(item.isEnabled());
+    auto failure = m_launchAtLogin ? item.registerItem() : item.unregisterItem();
+    if (failure) {
+        Log::write(QStringLiteral("Kelvaro: could not update login item — ") + failure->detail);
+        // Kept before the switch turns back, so that what shows it can say why.
+        m_loginItemFailure = std::move(failure);
+        if (!assign(Key::launchAtLogin, m_launchAtLogin, item.isEnabled()))
+            Q_EMIT changed(Key::launchAtLogin);
+        return;
     }
+    if (std::exchange(m_loginItemFailure, std::nullopt))
+        Q_EMIT changed(Key::launchAtLogin);
 }
 
 void AppSettings::applyLanguage()

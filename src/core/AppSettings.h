@@ -13,6 +13,7 @@
 #include "core/LauncherGroup.h"
 #include "platform/Appearance.h"
 #include "platform/DefaultsStore.h"
+#include "platform/LoginItem.h"
 
 #include <QHash>
 #include <QList>
@@ -150,6 +151,9 @@ public:
     // unregisters the login item.
     bool launchAtLogin() const { return m_launchAtLogin; }
     void setLaunchAtLogin(bool v);
+    // Why the last change of the login item was refused, until one succeeds
+    // (announced as a change of launchAtLogin).
+    const std::optional<LoginItem::Failure>& loginItemFailure() const { return m_loginItemFailure; }
     bool hasCompletedOnboarding() const { return m_hasCompletedOnboarding; }
     void setHasCompletedOnboarding(bool v);
     bool showLaunchMessage() const { return m_showLaunchMessage; }
@@ -242,6 +246,7 @@ private:
     bool m_showOnMouseScreen = true;
     RingPlacement m_ringPlacement = RingPlacement::screenCentre;
     bool m_launchAtLogin = false;
+    std::optional<LoginItem::Failure> m_loginItemFailure;
     bool m_hasCompletedOnboarding = false;
     bool m_showLaunchMessage = true;
     QList<LauncherGroup> m_launcherGroups;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QHash>
 #include <QRawFont>
@@ -102,6 +103,24 @@ QString InterfaceFont::missingCharacters(const QFont& font, const QString& text)
             missing += one;
     }
     return missing;
+}
+
+QString InterfaceFont::headerCase(const QString& text, const QFont& font)
+{
+    QString upper = text.toUpper();
+    if (upper == text)
+        return text;
+    const QList<uint> letters = text.toUcs4();
+    for (const uint c : letters) {
+        if (QChar::script(c) == QChar::Script_Georgian)
+            return text;
+    }
+    const QFontMetrics metrics(font);
+    for (const uint c : upper.toUcs4()) {
+        if (!letters.contains(c) && !metrics.inFontUcs4(c))
+            return text;
+    }
+    return upper;
 }
 
 QFont InterfaceFont::forLanguage(const QString& code, const QFont& base)

@@ -20,6 +20,12 @@ QFont forLanguage(const QString& code, const QFont& base);
 // The characters of `text` that no family of `font` has a glyph for.
 QString missingCharacters(const QFont& font, const QString& text);
 
+// A header as the pages set it: in capitals where its script writes words in
+// them and `font` (with its fallbacks) draws every capital; as it is
+// otherwise. Georgian has capitals (Mtavruli) but does not set words in them,
+// and the common fonts lack them.
+QString headerCase(const QString& text, const QFont& font);
+
 // Makes forLanguage(code, <the desktop's font>) the application font.
 // Needs a GUI application object; without one it does nothing.
 void apply(const QString& code);

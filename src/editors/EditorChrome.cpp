@@ -1,11 +1,15 @@
 #include "editors/EditorChrome.h"
 
 #include "core/CustomIcons.h"
+#include "core/InterfaceFont.h"
 #include "core/SymbolIcons.h"
 #include "editors/SymbolLibrary.h"
 #include "platform/Workspace.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFrame>
+#include <QPointer>
 #include <QHash>
 #include <QMessageBox>
 #include <QFontDatabase>
@@ -45,11 +49,12 @@ QLabel* secondaryLabel(const QString& text, QWidget* parent, bool caption)
 
 QLabel* sectionTitle(const QString& text, QWidget* parent)
 {
-    QLabel* label = secondaryLabel(text.toUpper(), parent);
+    QLabel* label = secondaryLabel(QString(), parent);
     QFont f = label->font();
     f.setPixelSize(11);
     f.setWeight(QFont::DemiBold);
     label->setFont(f);
+    label->setText(InterfaceFont::headerCase(text, f));
     return label;
 }
 
@@ -191,6 +196,71 @@ void IconPreview::paintEvent(QPaintEvent*)
         return;
     }
     SymbolIcons::paint(p, square, m_icon, palette().color(QPalette::WindowText));
+}
+
+namespace {
+// Keeps Qt's mark of keyboard use on a window (Qt::WA_KeyboardFocusChange)
+// true only while the last input was a key: Qt sets it for any focus moved
+// with the Tab reason while the last key pressed was Tab or an arrow, and
+// never clears it.
+class KeyboardUse final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            m_keys = true;
+            break;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            m_keys = false;
+            forget(watched);
+            break;
+        case QEvent::FocusIn:
+            if (!m_keys)
+                forget(watched);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    static void forget(QObject* watched)
+    {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (!widget)
+            return;
+        QWidget* window = widget->window();
+        if (!window->testAttribute(Qt::WA_KeyboardFocusChange))
+            return;
+        window->setAttribute(Qt::WA_KeyboardFocusChange, false);
+        if (QWidget* focused = window->focusWidget())
+            focused->update();
+    }
+
+    bool m_keys = false;
+};
+}
+
+void KeyboardFocus::follow()
+{
+    static QPointer<KeyboardUse> watch;
+    if (watch || !QCoreApplication::instance())
+        return;
+    watch = new KeyboardUse(QCoreApplication::instance());
+    QCoreApplication::instance()->installEventFilter(watch);
+}
+
+bool KeyboardFocus::shown(const QWidget* widget)
+{
+    return widget->hasFocus() && widget->window()->testAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 void HoverButton::enterEvent(QEnterEvent*)

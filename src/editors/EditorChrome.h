@@ -41,6 +41,19 @@ QPixmap iconPixmap(const QString& icon, int side, const QColor& colour, qreal de
 void setAlertSymbol(QMessageBox* box, bool warning);
 }
 
+// Focus frames are drawn only while the keyboard is in use, as Qt's own
+// widgets draw theirs: once Tab, Backtab or a mnemonic moved the focus in a
+// window, until the pointer is pressed in it. A widget that holds the focus
+// and goes away (a page rebuilt after a click on one of its buttons) passes
+// it on as Tab would; that is no keyboard use, and shows no frame.
+namespace KeyboardFocus {
+// Starts following the input; every widget that draws a focus frame of its
+// own calls it when made. Later calls do nothing.
+void follow();
+// Whether `widget` has the focus and shows it with a frame.
+bool shown(const QWidget* widget);
+}
+
 // A button that keeps track of the pointer over it, for painting its hover
 // state: it repaints as the pointer comes and goes.
 class HoverButton : public QAbstractButton {

@@ -1,6 +1,7 @@
 #include "editors/SegmentButton.h"
 
 #include "core/SymbolIcons.h"
+#include "editors/EditorChrome.h"
 
 #include <QFocusEvent>
 #include <QPainter>
@@ -39,6 +40,9 @@ SegmentButton::SegmentButton(const QString& text, QWidget* parent)
     setAutoExclusive(true);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    // Only focus the keyboard brought shows a ring; a click chooses, and the
+    // fill already says so.
+    KeyboardFocus::follow();
 }
 
 void SegmentButton::setPosition(Position position)
@@ -71,21 +75,6 @@ QColor SegmentButton::chosenFill(const QPalette& palette) { return palette.color
 
 QColor SegmentButton::plainFill(const QPalette& palette) { return palette.color(QPalette::Base); }
 
-void SegmentButton::focusInEvent(QFocusEvent* event)
-{
-    // Only focus the keyboard brought shows a ring; a click chooses, and the
-    // fill already says so.
-    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
-        || event->reason() == Qt::ShortcutFocusReason;
-    QAbstractButton::focusInEvent(event);
-}
-
-void SegmentButton::focusOutEvent(QFocusEvent* event)
-{
-    m_keyboardFocus = false;
-    QAbstractButton::focusOutEvent(event);
-}
-
 void SegmentButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -102,7 +91,7 @@ void SegmentButton::paintEvent(QPaintEvent*)
     border.setAlphaF(0.28f);
     p.setPen(QPen(chosen ? chosenFill(pal) : border, 1));
     p.drawPath(shape);
-    if (hasFocus() && m_keyboardFocus) {
+    if (KeyboardFocus::shown(this)) {
         // A ring inside the segment, in the text colour of its fill: visible on
         // the chosen and the plain segment, and unlike either fill.
         QPen ring(chosen ? pal.color(QPalette::HighlightedText) : pal.color(QPalette::Highlight), 2);

@@ -27,13 +27,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     Position m_position = Position::only;
     QString m_symbol;
-    bool m_keyboardFocus = false;
 };
 
 namespace Segments {

@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include "core/CustomIcons.h"
+#include "core/InterfaceFont.h"
 #include "core/SymbolIcons.h"
 #include "editors/EditorChrome.h"
 #include "editors/HotkeyRecorder.h"
@@ -406,7 +407,7 @@ void ShortcutEditorView::refresh()
 {
     using namespace ShortcutActions;
     m_prompt->setText(prompt(m_action));
-    m_payloadTitle->setText(title(m_action).toUpper());
+    m_payloadTitle->setText(InterfaceFont::headerCase(title(m_action), m_payloadTitle->font()));
     m_payload->setCurrentIndex(int(m_action));
     const auto problem = validationProblem();
     m_problem->setText(problem.value_or(QString()));

@@ -40,4 +40,5 @@ void Platform::applyIconTheme()
     if (!theme.isEmpty() && theme != QIcon::themeName())
         QIcon::setThemeName(theme);
     applicationIdentity().useIconTheme(theme, QIcon::themeSearchPaths());
+    Q_EMIT m_iconThemeChanges->applied();
 }

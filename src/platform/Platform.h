@@ -8,6 +8,8 @@
 // a programming error and stops the program with the port's name, rather than
 // quietly reaching the real X server, session bus or keyring from a test.
 
+#include <QObject>
+
 #include <memory>
 
 class Appearance;
@@ -34,6 +36,15 @@ class SecretStore;
 class SyntheticKeys;
 class Windows;
 class Workspace;
+
+// Tells what shows icons that the desktop's icon theme changed, once the
+// platform follows it (Platform::applyIconTheme()): icons looked up from now
+// on come from the new theme.
+class IconThemeChanges : public QObject {
+    Q_OBJECT
+Q_SIGNALS:
+    void applied();
+};
 
 class Platform {
 public:
@@ -101,8 +112,9 @@ public:
     // Points Qt's theme icons and the desktop entries' icon files at the
     // desktop's icon theme (Appearance::iconThemeName()); what was looked up
     // in the theme before is looked up afresh. Run at the start and on every
-    // change of the theme.
+    // change of the theme; iconThemeChanges() announces each.
     void applyIconTheme();
+    IconThemeChanges& iconThemeChanges() const { return *m_iconThemeChanges; }
 
     // The ports themselves, for the code that builds the platform (and for a
     // test that swaps one backend for its own).
@@ -127,4 +139,5 @@ private:
     [[noreturn]] static void missing(const char* name);
 
     Ports m_ports;
+    std::shared_ptr<IconThemeChanges> m_iconThemeChanges = std::make_shared<IconThemeChanges>();
 };

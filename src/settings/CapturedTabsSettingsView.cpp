@@ -1,6 +1,7 @@
 #include "settings/CapturedTabsSettingsView.h"
 
 #include "core/AppSettings.h"
+#include "core/InterfaceFont.h"
 #include "core/SymbolIcons.h"
 #include "platform/DefaultsStore.h"
 #include "platform/Platform.h"
@@ -215,6 +216,8 @@ CapturedTabsSettingsView::CapturedTabsSettingsView(const Platform& platform, QWi
     , m_store(m_platform)
 {
     m_capturing = TabCapture::isRunning();
+    // The browsers' icons come from the desktop's icon theme.
+    connect(&m_platform.iconThemeChanges(), &IconThemeChanges::applied, this, &CapturedTabsSettingsView::rebuild);
     // A capture started from an earlier page ends on this one.
     connect(&TabCapture::events(), &TabCapture::ended, this, &CapturedTabsSettingsView::finishCapture);
     // A capture or change that could not be saved is not shown as kept.
@@ -535,7 +538,7 @@ void CapturedTabsSettingsView::toggleCaptureMenu()
     const PopupList popup = popupList(this, QStringLiteral("capture-menu"), title, 260, m_picker);
     QFrame* menu = popup.frame;
     QVBoxLayout* column = popup.column;
-    addPopupHeading(column, new SecondaryLabel(title.toUpper(), menu));
+    addPopupHeading(column, new SecondaryLabel(InterfaceFont::headerCase(title, menu->font()), menu));
     const auto current = selected();
     // Newest first.
     for (auto it = m_sessions.crbegin(); it != m_sessions.crend(); ++it) {

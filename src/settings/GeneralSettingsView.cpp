@@ -130,6 +130,26 @@ QString GeneralSettingsView::speedLabel(double animationSpeed)
     return QCoreApplication::translate("Kelvaro", "Brisk");
 }
 
+QString GeneralSettingsView::loginItemProblem(const LoginItem::Failure& failure)
+{
+    using Reason = LoginItem::Failure::Reason;
+    switch (failure.reason) {
+    case Reason::pathNotUtf8:
+        return QCoreApplication::translate("Kelvaro",
+            "Kelvaro cannot start at login from here: a name in its path, %1, is not UTF-8 text (shown as �), "
+            "and login entries hold only UTF-8. Rename it or move Kelvaro elsewhere, then turn this on again.")
+            .arg(failure.path);
+    case Reason::pathControlCharacter:
+        return QCoreApplication::translate("Kelvaro",
+            "Kelvaro cannot start at login from here: its path, %1, holds a line break or another control "
+            "character, which login entries cannot hold. Move Kelvaro elsewhere, then turn this on again.")
+            .arg(failure.path);
+    case Reason::entryNotChanged:
+        break;
+    }
+    return QCoreApplication::translate("Kelvaro", "Kelvaro could not change its login entry: %1.").arg(failure.detail);
+}
+
 QString GeneralSettingsView::versionText()
 {
     QString version = BuildConfig::version();
@@ -154,10 +174,20 @@ GeneralSettingsView::GeneralSettingsView(const Platform& platform, UpdateChecker
         ->addWidget(new LanguagePicker(m_platform.defaults(), LanguagePicker::Style::list, false, content));
 
     // Startup
+    auto* startup = section(QCoreApplication::translate("Kelvaro", "Startup"), page, content);
     m_openAtLogin = toggle(QCoreApplication::translate("Kelvaro", "Open at login"),
-        QCoreApplication::translate("Kelvaro", "Start Kelvaro automatically when you sign in."),
-        section(QCoreApplication::translate("Kelvaro", "Startup"), page, content), content);
+        QCoreApplication::translate("Kelvaro", "Start Kelvaro automatically when you sign in."), startup, content);
     connect(m_openAtLogin, &QCheckBox::toggled, this, [](bool on) { settings().setLaunchAtLogin(on); });
+    // Why the switch turned itself back, under it, for as long as it holds.
+    m_loginProblem = new QLabel(content);
+    m_loginProblem->setObjectName(QStringLiteral("login-problem"));
+    m_loginProblem->setTextFormat(Qt::PlainText);
+    m_loginProblem->setWordWrap(true);
+    m_loginProblem->setContentsMargins(24, 0, 0, 0);
+    QPalette warning = m_loginProblem->palette();
+    warning.setColor(QPalette::WindowText, QColor(0xd0, 0x30, 0x30));
+    m_loginProblem->setPalette(warning);
+    startup->addWidget(m_loginProblem);
 
     // Privacy
     // A build without an analytics key sends nothing whatever the setting says.
@@ -287,9 +317,16 @@ void GeneralSettingsView::showSetting(AppSettings::Key key)
     using Key = AppSettings::Key;
     const AppSettings& s = settings();
     switch (key) {
-    case Key::launchAtLogin:
+    case Key::launchAtLogin: {
         m_openAtLogin->setChecked(s.launchAtLogin());
+        const QString problem = s.loginItemFailure() ? loginItemProblem(*s.loginItemFailure()) : QString();
+        m_loginProblem->setText(problem);
+        m_loginProblem->setVisible(!problem.isEmpty());
+        m_openAtLogin->setAccessibleDescription(problem.isEmpty()
+                ? QCoreApplication::translate("Kelvaro", "Start Kelvaro automatically when you sign in.")
+                : problem);
         break;
+    }
     case Key::activationMode:
         checkOption(m_activation, s.activationMode());
         SettingsMotion::changeText(m_activationText, explanation(s.activationMode()), SettingsMotion::list());

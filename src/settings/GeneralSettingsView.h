@@ -6,6 +6,7 @@
 // a change made elsewhere when its own setting changes.
 
 #include "core/AppSettings.h"
+#include "platform/LoginItem.h"
 
 #include <QWidget>
 
@@ -30,12 +31,16 @@ public:
     static QString speedLabel(double animationSpeed);
     // "1.4 (57)".
     static QString versionText();
+    // Why the login item could not be changed, as the page says it.
+    static QString loginItemProblem(const LoginItem::Failure& failure);
 
     QSlider* ringSizeSlider() const { return m_ringSize; }
     QSlider* speedSlider() const { return m_speed; }
     QCheckBox* followPointer() const { return m_followPointer; }
     QCheckBox* usageData() const { return m_usageData; }
     QCheckBox* openAtLogin() const { return m_openAtLogin; }
+    // Under the login switch while the last change of it was refused.
+    QLabel* loginProblem() const { return m_loginProblem; }
     QCheckBox* automaticChecks() const { return m_automaticChecks; }
     QCheckBox* tilt() const { return m_tilt; }
     QButtonGroup* activation() const { return m_activation; }
@@ -55,6 +60,7 @@ private:
     const Platform& m_platform;
     UpdateChecker& m_updates;
     QCheckBox* m_openAtLogin = nullptr;
+    QLabel* m_loginProblem = nullptr;
     QCheckBox* m_usageData = nullptr;
     QButtonGroup* m_activation = nullptr;
     QLabel* m_activationText = nullptr;

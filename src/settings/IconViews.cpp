@@ -92,6 +92,9 @@ TabButton::TabButton(QString symbol, QWidget* parent)
     setAutoExclusive(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
+    // The window opens with focus in the strip; only focus the keyboard moved
+    // is shown, so an opened window has one marked tab: the chosen one.
+    KeyboardFocus::follow();
     m_selection = new WidgetMotion(this, 0.0);
     // The tint moves to the chosen tab along the tab change's spring.
     connect(this, &QAbstractButton::toggled, this, [this](bool on) {
@@ -153,21 +156,6 @@ QSize TabButton::sizeHint() const
 
 QSize TabButton::minimumSizeHint() const { return { kTabMinimumWidth, sizeHint().height() }; }
 
-void TabButton::focusInEvent(QFocusEvent* event)
-{
-    // The window opens with focus in the strip; only focus the keyboard moved
-    // here is shown, so an opened window has one marked tab: the chosen one.
-    m_keyboardFocus = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason
-        || event->reason() == Qt::ShortcutFocusReason;
-    HoverButton::focusInEvent(event);
-}
-
-void TabButton::focusOutEvent(QFocusEvent* event)
-{
-    m_keyboardFocus = false;
-    HoverButton::focusOutEvent(event);
-}
-
 void TabButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -186,7 +174,7 @@ void TabButton::paintEvent(QPaintEvent*)
         tint.setAlphaF(float(selectedTint * chosen));
         p.fillPath(shape, tint);
     }
-    if (hasFocus() && m_keyboardFocus) {
+    if (KeyboardFocus::shown(this)) {
         // Focus is a dotted ring in the text colour; the chosen tab is a filled
         // one in the accent: the two never look alike.
         QPen ring(palette().color(QPalette::WindowText), 1.5, Qt::DotLine);
@@ -286,6 +274,7 @@ RowActionButton::RowActionButton(QString symbol, const QString& help, Ink ink, F
     setAccessibleName(help);
     setFixedSize(26, 26);
     setFocusPolicy(Qt::StrongFocus);
+    KeyboardFocus::follow();
 }
 
 RowActionButton* RowActionButton::borderless(const QString& symbol, const QString& help, Ink ink, QWidget* parent)
@@ -295,11 +284,10 @@ RowActionButton* RowActionButton::borderless(const QString& symbol, const QStrin
 
 QColor RowActionButton::backdrop() const
 {
-    const bool lit = isHovering() && isEnabled();
-    if (m_frame == Frame::Borderless && !lit)
+    if (m_frame == Frame::Borderless)
         return Qt::transparent;
     QColor disc = palette().color(QPalette::WindowText);
-    disc.setAlphaF(lit && m_frame == Frame::Disc ? 0.12f : 0.06f);
+    disc.setAlphaF(isHovering() && isEnabled() ? 0.12f : 0.06f);
     return disc;
 }
 
@@ -307,7 +295,7 @@ void RowActionButton::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(hasFocus() ? QPen(palette().color(QPalette::Highlight), 1.5) : Qt::NoPen);
+    p.setPen(KeyboardFocus::shown(this) ? QPen(palette().color(QPalette::Highlight), 1.5) : Qt::NoPen);
     p.setBrush(backdrop());
     p.drawEllipse(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75));
     SymbolIcons::paint(p, QRectF(7, 7, 12, 12), m_symbol, glyphColour());
@@ -323,6 +311,14 @@ QColor RowActionButton::glyphColour() const
         QColor faint = EditorChrome::secondaryColour(active);
         faint.setAlphaF(faint.alphaF() * 0.4f);
         return faint;
+    }
+    // A borderless button has nothing but its glyph to answer the pointer
+    // with: the accent under it, and the accent half faded while pressed.
+    if (m_frame == Frame::Borderless && (isHovering() || isDown())) {
+        QColor lit = palette().color(QPalette::Highlight);
+        if (isDown())
+            lit.setAlphaF(0.5f);
+        return lit;
     }
     switch (m_ink) {
     case Ink::Destructive:

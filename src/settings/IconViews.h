@@ -80,12 +80,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QString m_symbol;
-    bool m_keyboardFocus = false;
     WidgetMotion* m_selection = nullptr;
 };
 
@@ -122,8 +119,8 @@ public:
     // remove crosses of the list rows) or red (a shortcut's delete button).
     enum class Ink { Primary, Secondary, Destructive };
     // A shortcut row's buttons sit on a faint disc; the buttons of the other
-    // lists (passwords, tabs, a group's apps) are the bare glyph, tinted only
-    // under the pointer.
+    // lists (passwords, tabs, a group's apps) are the bare glyph, which turns
+    // to the accent under the pointer and fades while pressed.
     enum class Frame { Disc, Borderless };
     RowActionButton(QString symbol, const QString& help, bool isDestructive, QWidget* parent = nullptr);
     RowActionButton(QString symbol, const QString& help, Ink ink, QWidget* parent = nullptr);

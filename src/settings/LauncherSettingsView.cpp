@@ -3,6 +3,7 @@
 #include "platform/Platform.h"
 
 #include "core/AppSettings.h"
+#include "core/InterfaceFont.h"
 #include "core/SymbolIcons.h"
 #include "ringkit/RingAnimation.h"
 #include "ringkit/ChangeMotion.h"
@@ -52,6 +53,8 @@ LauncherSettingsView::LauncherSettingsView(const Platform& platform, std::option
     // The list follows the store; the key-binding section stays while its
     // group stays selected, so a recording in progress is never torn down.
     settings().onChange(this, { AppSettings::Key::launcherGroups }, [this] { rebuild(); });
+    // So do the applications' icons, which come from the desktop's icon theme.
+    connect(&m_platform.iconThemeChanges(), &IconThemeChanges::applied, this, &LauncherSettingsView::rebuild);
     settings().onChange(this, AppSettings::roleHotkeyKeys(), [this] {
         if (m_keyBinding)
             m_keyBinding->refreshWarning();
@@ -258,7 +261,7 @@ void LauncherSettingsView::toggleGroupMenu()
     const PopupList popup = popupList(this, QStringLiteral("launcher-menu"), title, 240, m_groupButton);
     QFrame* menu = popup.frame;
     QVBoxLayout* column = popup.column;
-    addPopupHeading(column, new SecondaryLabel(title.toUpper(), menu));
+    addPopupHeading(column, new SecondaryLabel(InterfaceFont::headerCase(title, menu->font()), menu));
     const auto selected = selectedGroup();
     for (const LauncherGroup& g : settings().launcherGroups()) {
         auto* row

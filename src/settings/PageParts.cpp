@@ -66,6 +66,32 @@ protected:
 };
 }
 
+namespace {
+class SheetField : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLineEdit::paintEvent(event);
+        if (hasFocus())
+            return; // the style's focus outline, in the accent
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor base = palette().color(QPalette::Base);
+        const QColor text = palette().color(QPalette::Text);
+        const auto mix = [](int a, int b) { return a + (b - a) * 2 / 5; };
+        p.setPen(QPen(
+            QColor(mix(base.red(), text.red()), mix(base.green(), text.green()), mix(base.blue(), text.blue())), 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    }
+};
+}
+
+QLineEdit* sheetField(const QString& text, QWidget* parent) { return new SheetField(text, parent); }
+
 QFrame* sheetCard(QWidget* parent)
 {
     auto* card = new SheetCard(parent);
@@ -286,6 +312,7 @@ PopupPickerButton::PopupPickerButton(const QString& objectName, int height, QWid
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFocusPolicy(Qt::StrongFocus);
     setObjectName(objectName);
+    KeyboardFocus::follow();
     m_turn = new WidgetMotion(this, 0.0);
 }
 
@@ -311,8 +338,8 @@ void PopupPickerButton::paintEvent(QPaintEvent*)
     const QColor accent = palette().color(QPalette::Highlight);
     QColor border = palette().color(QPalette::WindowText);
     border.setAlphaF(0.16f);
-    p.setPen(
-        m_open || hasFocus() ? QPen(QColor(accent.red(), accent.green(), accent.blue(), 140), 1.5) : QPen(border, 1));
+    p.setPen(m_open || KeyboardFocus::shown(this) ? QPen(QColor(accent.red(), accent.green(), accent.blue(), 140), 1.5)
+                                                  : QPen(border, 1));
     p.drawPath(shape);
     const double x = r.left() + SettingsDropdownChrome::horizontalPadding;
     const double right

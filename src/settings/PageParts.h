@@ -39,6 +39,10 @@ QLabel* sheetHeader(QWidget* parent);
 // A card of a sheet: a rounded rectangle (corner radius 10) in the fields'
 // background colour, outlined in the separator colour.
 QFrame* sheetCard(QWidget* parent = nullptr);
+// A text field of a sheet, outlined between its text colour and its
+// background: as visible on a dark sheet as on a light one (the style's own
+// outline is a shade of the window colour, lost on a dark card).
+QLineEdit* sheetField(const QString& text, QWidget* parent);
 
 // Fills `owner` with a frameless, vertically scrolling area and returns the
 // column of its content, with the given margins and spacing.

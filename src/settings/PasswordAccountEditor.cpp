@@ -2,6 +2,7 @@
 
 #include "settings/PageParts.h"
 
+#include "core/InterfaceFont.h"
 #include "editors/EditorChrome.h"
 #include "editors/IconPickerSheet.h"
 #include "settings/IconViews.h"
@@ -105,7 +106,7 @@ PasswordAccountEditorView::PasswordAccountEditorView(PasswordVault vault, Passwo
     m_icon = new SymbolPickerButton(m_entry.icon, 44, form);
     top->addWidget(m_icon, 0, 0, Qt::AlignHCenter);
     top->addWidget(plainSecondaryLabel(QCoreApplication::translate("Kelvaro", "Icon"), form), 1, 0, Qt::AlignHCenter);
-    m_name = new QLineEdit(m_entry.label, form);
+    m_name = sheetField(m_entry.label, form);
     m_name->setPlaceholderText(QCoreApplication::translate("Kelvaro", "Work mail"));
     m_name->setAccessibleName(QCoreApplication::translate("Kelvaro", "Name"));
     m_name->setMinimumHeight(44);
@@ -116,12 +117,13 @@ PasswordAccountEditorView::PasswordAccountEditorView(PasswordVault vault, Passwo
 
     auto* accountBlock = new QVBoxLayout;
     accountBlock->setSpacing(5);
-    QLabel* heading = plainSecondaryLabel(QCoreApplication::translate("Kelvaro", "Email / Account").toUpper(), form);
+    QLabel* heading = plainSecondaryLabel(
+        InterfaceFont::headerCase(QCoreApplication::translate("Kelvaro", "Email / Account"), form->font()), form);
     QFont hf = heading->font();
     hf.setBold(true);
     heading->setFont(hf);
     accountBlock->addWidget(heading);
-    m_account = new QLineEdit(m_entry.account, form);
+    m_account = sheetField(m_entry.account, form);
     m_account->setPlaceholderText(QStringLiteral("name@example.com"));
     m_account->setAccessibleName(QCoreApplication::translate("Kelvaro", "Account"));
     accountBlock->addWidget(m_account);

@@ -210,7 +210,7 @@ void PasswordVariantEditorView::rebuildCards()
         top->setSpacing(8);
         card.icon = new SymbolPickerButton(row.icon, 28, card.frame);
         top->addWidget(card.icon);
-        card.label = new QLineEdit(row.label, card.frame);
+        card.label = sheetField(row.label, card.frame);
         card.label->setPlaceholderText(QCoreApplication::translate("Kelvaro", "Personal"));
         card.label->setAccessibleName(QCoreApplication::translate("Kelvaro", "Label"));
         top->addWidget(card.label, 1);
@@ -231,7 +231,7 @@ void PasswordVariantEditorView::rebuildCards()
         hintTitle->setWordWrap(true);
         hintTitle->setFixedWidth(110);
         grid->addWidget(hintTitle, 0, 0);
-        card.hint = new QLineEdit(row.hint, card.frame);
+        card.hint = sheetField(row.hint, card.frame);
         card.hint->setPlaceholderText(QCoreApplication::translate("Kelvaro", "ends 4471"));
         card.hint->setAccessibleName(QCoreApplication::translate("Kelvaro", "Hint"));
         grid->addWidget(card.hint, 0, 1);
@@ -241,7 +241,7 @@ void PasswordVariantEditorView::rebuildCards()
         grid->addWidget(secretTitle, 1, 0);
         auto* secretRow = new QHBoxLayout;
         secretRow->setSpacing(6);
-        card.secret = new QLineEdit(row.secret, card.frame);
+        card.secret = sheetField(row.secret, card.frame);
         card.secret->setAccessibleName(QCoreApplication::translate("Kelvaro", "Password"));
         if (row.isPlaceholder)
             card.secret->setPlaceholderText(QStringLiteral("\u2022\u2022\u2022\u2022\u2022\u2022\u2022\u2022"));

@@ -2,6 +2,7 @@
 
 #include "settings/PageParts.h"
 
+#include "core/InterfaceFont.h"
 #include "core/SymbolIcons.h"
 #include "editors/EditorChrome.h"
 #include "settings/IconViews.h"
@@ -326,7 +327,7 @@ void PasswordsSettingsView::toggleAccountMenu()
     const PopupList popup = popupList(this, QStringLiteral("account-picker"), title, 260, m_accountButton);
     QFrame* picker = popup.frame;
     QVBoxLayout* column = popup.column;
-    addPopupHeading(column, plainSecondaryLabel(title.toUpper(), picker));
+    addPopupHeading(column, plainSecondaryLabel(InterfaceFont::headerCase(title, picker->font()), picker));
     const auto selected = selectedEntry();
     for (const PasswordEntry& e : std::as_const(m_entries)) {
         auto* row = new IconMenuRow(

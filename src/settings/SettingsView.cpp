@@ -302,6 +302,8 @@ SettingsView::SettingsView(const Platform& platform, UpdateChecker& updates, QWi
     column->addWidget(m_saveNote);
     connect(&m_platform.defaults(), &DefaultsStore::saveFailed, this, &SettingsView::showSaveState);
     connect(&m_platform.defaults(), &DefaultsStore::saved, this, &SettingsView::showSaveState);
+    // The running applications' icons are read again from the new theme.
+    connect(&m_platform.iconThemeChanges(), &IconThemeChanges::applied, this, &SettingsView::refreshSources);
     connect(m_tabs, &QButtonGroup::idClicked, this, [this](int id) { selectTab(SettingsTab(id)); });
     // Assistive tools toggle a tab rather than click it.
     connect(m_tabs, &QButtonGroup::idToggled, this, [this](int id, bool checked) {

@@ -1,5 +1,6 @@
 #include "settings/ShortcutsSettingsView.h"
 
+#include "core/InterfaceFont.h"
 #include "core/ShortcutStorage.h"
 #include "core/SymbolIcons.h"
 #include "editors/EditorChrome.h"
@@ -97,6 +98,11 @@ ShortcutsSettingsView::ShortcutsSettingsView(
     m_sectionColumn->setSpacing(12);
     column->addWidget(section);
     column->addStretch(1);
+    // The applications' icons come from the desktop's icon theme.
+    connect(&m_platform.iconThemeChanges(), &IconThemeChanges::applied, this, [this] {
+        if (m_content)
+            rebuild();
+    });
 }
 
 void ShortcutsSettingsView::showEvent(QShowEvent* event)
@@ -507,7 +513,8 @@ void ShortcutsSettingsView::toggleAppMenu()
     const PopupList popup = popupList(this, QStringLiteral("app-picker"), title, 240, m_appButton);
     QFrame* picker = popup.frame;
     QVBoxLayout* column = popup.column;
-    addPopupHeading(column, EditorChrome::secondaryLabel(title.toUpper(), picker, true));
+    addPopupHeading(
+        column, EditorChrome::secondaryLabel(InterfaceFont::headerCase(title, picker->font()), picker, true));
     for (const AppShortcut& a : registeredApps()) {
         auto* row
             = new IconMenuRow(a.name, std::nullopt, EditorChrome::appIcon(m_platform.workspace(), a.bundleIdentifier),

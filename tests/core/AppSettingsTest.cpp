@@ -226,7 +226,8 @@ TEST_F(AppSettingsTest, LoginItemFollowsTheSettingAndFailuresAreUndone)
     EXPECT_EQ(login->calls, QStringList { QStringLiteral("register") });
     EXPECT_FALSE(store().contains(QStringLiteral("launchAtLogin")));
 
-    login->failure = QStringLiteral("permission denied");
+    login->failure = LoginItem::Failure { LoginItem::Failure::Reason::entryNotChanged,
+        QStringLiteral("/home/u/.config/autostart/kelvaro.desktop"), QStringLiteral("permission denied") };
     s->setLaunchAtLogin(false);
     EXPECT_TRUE(s->launchAtLogin()); // brought back in line with the real status
     EXPECT_EQ(

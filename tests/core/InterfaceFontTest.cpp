@@ -48,3 +48,27 @@ TEST(InterfaceFont, JapaneseAndKoreanGetTheirOwnFontsAfterTheDesktopOne)
     // A language the desktop font draws keeps it alone.
     EXPECT_EQ(InterfaceFont::forLanguage(QStringLiteral("de"), desktop).families().size(), 1);
 }
+
+// Headers are set in capitals only where the script writes words in them and
+// the font draws every capital: Georgian keeps its letters (its capitals are
+// neither used so nor in the fonts here), scripts without case are as they are.
+TEST(InterfaceFont, HeadersAreUpperCasedOnlyWhereTheCapitalsAreWrittenAndDrawn)
+{
+    const QFont desktop = QGuiApplication::font();
+    EXPECT_EQ(InterfaceFont::headerCase(QStringLiteral("Accounts"), desktop), QStringLiteral("ACCOUNTS"));
+    EXPECT_EQ(InterfaceFont::headerCase(QStringLiteral("Größe"), desktop), QStringLiteral("GRÖSSE"));
+    const QString japanese = QStringLiteral("アカウント");
+    EXPECT_EQ(InterfaceFont::headerCase(japanese, InterfaceFont::forLanguage(QStringLiteral("ja"), desktop)), japanese);
+    for (const QString& code : { QStringLiteral("en"), QStringLiteral("ka") }) {
+        const QFont font = InterfaceFont::forLanguage(code, desktop);
+        for (const char* english : { "Accounts", "Captures", "Applications", "Email / Account" }) {
+            const QString text = Translations::translate(english, code);
+            const QString header = InterfaceFont::headerCase(text, font);
+            EXPECT_EQ(InterfaceFont::missingCharacters(font, header), QString())
+                << code.toStdString() << ": " << header.toStdString();
+            if (code == QLatin1String("ka")) {
+                EXPECT_EQ(header, text) << "Georgian set in Mtavruli: " << header.toStdString();
+            }
+        }
+    }
+}

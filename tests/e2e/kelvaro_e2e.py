@@ -616,6 +616,24 @@ def window_shot(wid, name, keep_full=True):
         os.remove(path)
 
 
+def extents(pid, name):
+    """Where the first element named `name` of process `pid` is on the screen: (x, y, width, height), or None."""
+    for element in accessible_elements(pid, name):
+        if element.get("extents") and element["extents"][2] > 0 and element["extents"][3] > 0:
+            return tuple(element["extents"])
+    return None
+
+
+def click_element(pid, name):
+    """Clicks the middle of the element named `name` of process `pid` with the pointer; whether it was found."""
+    where = extents(pid, name)
+    if not where:
+        return False
+    x, y, w, h = where
+    run("xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2), "click", "1")
+    return True
+
+
 def accessible_elements(pid, *names):
     """The accessible elements of the process `pid` (those named `names` when given), as the probe reports them."""
     args = [binary("kelvaro-a11y-probe"), str(pid)] + sum((["--name", n] for n in names), [])

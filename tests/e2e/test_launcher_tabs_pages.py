@@ -177,8 +177,8 @@ def tabs_journey(app, window, record):
     k.check(k.press(app, "Tabs"), "the Tabs tab is pressed")
     k.wait_until(lambda: k.accessible_elements(app.pid, "Capture Tabs"), timeout=5)
     k.window_shot(window, "tabs-page-empty-light")
-    k.check(k.press(app, "Capture Tabs"), "Capture Tabs is pressed")
     sessions = lambda: stored("capturedTabSessions") or []
+    clicked_without_focus_frame(app, window, "Capture Tabs", TAB_NAMES, lambda: len(sessions()) == 1, "tabs-strip")
     k.check(k.wait_until(lambda: len(sessions()) == 1, timeout=30), "the capture is stored: %r" % sessions())
     urls = [t["url"] for t in (sessions() or [{"tabs": []}])[0]["tabs"]]
     k.check(urls == [u for u, _ in TABS], "the session log's tabs, in order: %r" % urls)
@@ -194,6 +194,41 @@ def tabs_journey(app, window, record):
     k.key_up("ctrl")
     opened = k.wait_until(lambda: k.read_lines(record), timeout=5)
     k.check(opened == ["https://first.example/"], "the first tab reaches the URL handler once: %r" % opened)
+
+
+TAB_NAMES = ["General", "Switcher", "Shortcuts", "Launcher", "Passwords", "Tabs"]
+
+
+def clicked_without_focus_frame(app, window, button, tabs, done, shot):
+    """Clicks `button` with the pointer, as a person does, waits until `done`,
+    and checks that the tab strip (the tabs named `tabs`) looks as it did
+    before the click: no key was pressed, so no tab shows a keyboard focus
+    frame wherever the focus went. The strip is kept as build/e2e-artefacts/<shot>.png."""
+    k.activate(window)
+    places = [k.extents(app.pid, name) for name in tabs]
+    k.check(all(places), "the tabs are found on the screen: %r" % places)
+    target = k.extents(app.pid, button)
+    k.check(target, "%s is found on the screen" % button)
+    if not all(places) or not target:
+        return
+    left = min(p[0] for p in places)
+    top = min(p[1] for p in places)
+    strip = (left, top, max(p[0] + p[2] for p in places) - left, max(p[1] + p[3] for p in places) - top)
+    # The pointer is the last thing used: a click on the preview, which takes no focus.
+    wx, wy, _, _ = k.window_geometry(window)
+    k.run("xdotool", "mousemove", "--sync", str(wx + 200), str(wy + 30), "click", "1")
+    x, y, w, h = target
+    k.run("xdotool", "mousemove", "--sync", str(x + w // 2), str(y + h // 2))  # over the button, not a tab
+    k.wait_settled(strip)
+    before = k.capture(strip)
+    k.run("xdotool", "click", "1")
+    k.check(k.wait_until(done, timeout=30), "%s did its work after the click" % button)
+    k.wait_settled(window)
+    after = k.capture(strip)
+    k.settled_screenshot(shot + "-full", strip)
+    k.run("convert", os.path.join(k.ARTEFACTS, shot + "-full.png"), "-crop", "%dx%d+%d+%d" % (strip[2], strip[3],
+          strip[0], strip[1]), "+repage", os.path.join(k.ARTEFACTS, shot + ".png"), timeout=20)
+    k.check(after == before, "after a click on %s no tab shows a keyboard focus frame (see %s.png)" % (button, shot))
 
 
 def page_text(app, part):
@@ -312,12 +347,22 @@ def georgian_journey():
         k.check(k.wait_until(lambda: k.press(app, ka("Tabs")), timeout=10), "the Tabs tab is pressed in Georgian")
         sessions = lambda: stored("capturedTabSessions") or []
         before = len(sessions())
-        k.check(k.wait_until(lambda: k.press(app, ka("Capture Tabs")), timeout=5), "Capture Tabs is pressed in Georgian")
+        k.check(k.wait_until(lambda: k.accessible_elements(app.pid, ka("Capture Tabs")), timeout=5),
+                "the Tabs page is shown in Georgian")
+        clicked_without_focus_frame(app, window, ka("Capture Tabs"), [ka(t) for t in TAB_NAMES],
+                                    lambda: len(sessions()) == before + 1, "tabs-strip-ka")
         k.check(k.wait_until(lambda: len(sessions()) == before + 1, timeout=30), "the Georgian capture is stored")
         name = (sessions() + [{"name": ""}])[before]["name"]
         k.check(any("\u10a0" <= c <= "\u10ff" for c in name), "the capture's date is written in Georgian: %r" % name)
-        k.wait_until(lambda: page_text(app, "Chromium, Firefox"), timeout=5)
+        picker = k.wait_until(lambda: page_text(app, "Chromium, Firefox"), timeout=5)
         k.window_shot(window, "tabs-page-ka-light")
+        # The capture menu, whose header is set in Georgian letters (never in
+        # Mtavruli capitals, which the fonts here draw as empty boxes); a
+        # pop-up is no part of the accessible tree, so it is kept as a picture.
+        k.check(picker and k.press(app, picker), "the capture picker is pressed in Georgian")
+        k.wait_settled(window)
+        k.window_shot(window, "tabs-capture-menu-ka-light")
+        k.key("Escape")
 
         k.activate(window)
         k.check(k.wait_until(lambda: focus(app, ka("Keyboard shortcut")), timeout=5, interval=0.2),

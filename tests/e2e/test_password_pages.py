@@ -11,6 +11,7 @@ actions, text is typed with XTest; the page and both dialogs are kept as
 screenshots in light and dark appearance."""
 import base64
 import json
+import os
 import re
 import subprocess
 
@@ -64,6 +65,64 @@ def open_settings(app):
     return window
 
 
+def screen_pixel(x, y):
+    """(r, g, b) of one pixel of the screen, 0 to 255 each."""
+    raw = k.capture((x, y, 1, 1))
+    step = max(len(raw) // 3, 1)
+    return tuple(raw[i * step] for i in range(3)) if len(raw) >= 3 else None
+
+
+def lightness(rgb):
+    return (max(rgb) + min(rgb)) / 2 if rgb else None
+
+
+def field_extents(app, name):
+    """Where the text field named `name` is on the screen."""
+    for element in k.accessible_elements(app.pid, name):
+        if element.get("role") in ("text", "password text", "entry") and element.get("extents"):
+            return tuple(element["extents"])
+    return None
+
+
+def fields_outlined(app, dialog, look):
+    """The password dialog's Hint and Password fields have an outline that stands out from the card around them."""
+    k.wait_settled(dialog)
+    for name in ("Hint", "Password"):
+        where = field_extents(app, name)
+        k.check(where, "the %s field is found on the screen" % name)
+        if not where:
+            continue
+        x, y, w, h = where
+        edge, card, inside = screen_pixel(x + w // 2, y), screen_pixel(x + w // 2, y - 3), screen_pixel(x + w // 2, y + h // 2)
+        k.check(abs(lightness(edge) - lightness(card)) >= 40 and abs(lightness(edge) - lightness(inside)) >= 40,
+                "%s: the %s field is outlined: edge %r, card %r, inside %r" % (look, name, edge, card, inside))
+
+
+def borderless_under_pointer(app, window, name, shot):
+    """With the pointer over the row button `name`, nothing but its glyph changes: no disc under it."""
+    where = k.extents(app.pid, name)
+    k.check(where, "%s is found on the screen" % name)
+    if not where:
+        return
+    x, y, w, h = where
+    region = (x - 6, y, w + 12, h)
+    k.move_pointer(x - 40, y - 40)
+    k.wait_settled(region)
+    idle = k.capture(region)
+    ground = screen_pixel(x - 4, y + h // 2)
+    k.move_pointer(x + w // 2, y + h // 2)
+    k.wait_settled(region, since=idle)
+    k.settled_screenshot(shot + "-full", region)
+    k.run("convert", os.path.join(k.ARTEFACTS, shot + "-full.png"), "-crop", "%dx%d+%d+%d" % (w + 12, h, x - 6, y), "+repage",
+          os.path.join(k.ARTEFACTS, shot + ".png"), timeout=20)
+    k.check(k.capture(region) != idle, "%s answers the pointer with its glyph" % name)
+    corners = [screen_pixel(x + 3, y + h // 2), screen_pixel(x + w - 4, y + h // 2), screen_pixel(x + w // 2, y + 2)]
+    k.check(all(c == ground for c in corners),
+            "%s shows no disc under the pointer: %r around the glyph on a row of %r (see %s.png)" % (
+                name, corners, ground, shot))
+    k.move_pointer(x - 40, y - 40)
+
+
 def closed(title):
     return k.wait_until(lambda: not k.find_window(title, timeout=0), timeout=5)
 
@@ -107,6 +166,7 @@ def journey(app):
     k.type_text(SECRET_2)
     dialog = window_titled("Add Passwords") or dialog
     k.window_shot(dialog, "password-editor-light")
+    fields_outlined(app, dialog, "light")
     k.key("Return")
     k.check(k.wait_until(lambda: len(keyring_items()) == 2, timeout=8),
             "two keyring items are findable with secret-tool: %r" % list(keyring_items()))
@@ -115,6 +175,7 @@ def journey(app):
     labels = [v["label"] for v in accounts[0].get("variants", [])]
     k.check(labels == ["Main", "App"], "the account's passwords in order: %r" % labels)
     k.window_shot(window, "passwords-page-light")
+    borderless_under_pointer(app, window, "Edit this password", "password-row-button-hover-light")
     # A row moved: the two rows' contents dissolve into each other.
     k.check(k.shown_in_steps(app, window, "passwords-row-move-mid-animation", lambda: k.press(app, "Move down")),
             "a frame from the middle of a row's move is put up")
@@ -171,6 +232,7 @@ def dark_shots(app):
     if dialog:
         k.press(app, "Add Another Password")
         k.window_shot(dialog, "password-editor-dark")
+        fields_outlined(app, dialog, "dark")
         k.key("Escape")
         closed("Add Password")
     k.press(app, "Edit this account")

@@ -119,10 +119,12 @@ TEST(XdgLoginItemTest, EveryEntryWrittenIsValidAndStartsTheSameProgram)
     // A line break cannot be held: no entry, and a reason that says so.
     for (const QString& program : { QStringLiteral("/opt/x\nHidden=true\n/kelvaro"),
              QStringLiteral("/opt/cr\r/kelvaro"), QStringLiteral("/opt/bell\a/kelvaro") }) {
-        QString refusal;
+        LoginItem::Failure refusal;
         EXPECT_FALSE(XdgLoginItem::entryText(program, &refusal));
-        EXPECT_TRUE(refusal.contains(QStringLiteral("holds a"))) << qPrintable(refusal);
-        EXPECT_FALSE(refusal.contains(QLatin1Char('\n')));
+        EXPECT_EQ(refusal.reason, LoginItem::Failure::Reason::pathControlCharacter);
+        EXPECT_TRUE(refusal.detail.contains(QStringLiteral("holds a"))) << qPrintable(refusal.detail);
+        EXPECT_FALSE(refusal.detail.contains(QLatin1Char('\n')));
+        EXPECT_FALSE(refusal.path.contains(QLatin1Char('\n')));
     }
 }
 
@@ -165,9 +167,12 @@ TEST(XdgLoginItemTest, TheDesktopStartsExactlyTheProgramTheEntryWasWrittenFor)
         EXPECT_EQ(ran.readAll(), QFile::encodeName(program) + "\n");
     }
     // A path that is not UTF-8 cannot be held: refused, and not written garbled.
-    QString refusal;
+    LoginItem::Failure refusal;
     EXPECT_FALSE(XdgLoginItem::entryFor(QFile::encodeName(dir.path()) + "/caf\xe9/kelvaro", &refusal));
-    EXPECT_TRUE(refusal.contains(QStringLiteral("not valid UTF-8"))) << qPrintable(refusal);
+    EXPECT_EQ(refusal.reason, LoginItem::Failure::Reason::pathNotUtf8);
+    EXPECT_TRUE(refusal.detail.contains(QStringLiteral("not valid UTF-8"))) << qPrintable(refusal.detail);
+    // What a person reads: the path, the byte that is not UTF-8 as U+FFFD.
+    EXPECT_EQ(refusal.path, dir.path() + QStringLiteral("/caf\uFFFD/kelvaro"));
 }
 
 TEST(XdgLoginItemTest, AnEntryWhoseProgramIsGoneStartsThisOneAgain)

@@ -22,6 +22,7 @@
 #include "support/TestSupport.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -278,17 +279,39 @@ TEST_F(Pages, ListRowButtonsAreBareGlyphsAndADisabledArrowIsFaintSecondary)
         row.resize(420, 40);
         const auto buttons = row.findChildren<RowActionButton*>();
         ASSERT_EQ(buttons.size(), 3); // up, down, remove
-        for (RowActionButton* b : buttons) {
-            EXPECT_EQ(b->frame(), RowActionButton::Frame::Borderless);
-            // Nothing under the glyph: the corner of the old disc shows the window.
+        const auto shot = [&](RowActionButton* b) {
             QImage image(b->size(), QImage::Format_ARGB32_Premultiplied);
             image.fill(palette.color(QPalette::Window));
-            {
-                QPainter p(&image);
-                b->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+            QPainter p(&image);
+            b->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        for (RowActionButton* b : buttons) {
+            EXPECT_EQ(b->frame(), RowActionButton::Frame::Borderless);
+            // Nothing under the glyph, idle, under the pointer or pressed: the
+            // corner of the old disc shows the window.
+            const QColor idle = b->glyphColour();
+            const char* look = dark ? "dark: " : "light: ";
+            EXPECT_EQ(shot(b).pixel(5, 13), palette.color(QPalette::Window).rgb())
+                << look << b->accessibleName().toStdString() << " sits on a disc";
+            QEnterEvent enter(QPointF(13, 13), QPointF(13, 13), QPointF(13, 13));
+            QCoreApplication::sendEvent(b, &enter);
+            EXPECT_EQ(shot(b).pixel(5, 13), palette.color(QPalette::Window).rgb())
+                << look << b->accessibleName().toStdString() << " shows a disc under the pointer";
+            const QColor hovered = b->glyphColour();
+            b->setDown(true);
+            EXPECT_EQ(shot(b).pixel(5, 13), palette.color(QPalette::Window).rgb())
+                << look << b->accessibleName().toStdString() << " shows a disc while pressed";
+            const QColor pressed = b->glyphColour();
+            b->setDown(false);
+            QEvent leave(QEvent::Leave);
+            QCoreApplication::sendEvent(b, &leave);
+            EXPECT_EQ(b->glyphColour(), idle);
+            if (b->isEnabled()) {
+                // The glyph itself answers the pointer.
+                EXPECT_NE(hovered, idle) << look << b->accessibleName().toStdString();
+                EXPECT_NE(pressed, hovered) << look << b->accessibleName().toStdString();
             }
-            EXPECT_EQ(image.pixel(5, 13), palette.color(QPalette::Window).rgb())
-                << (dark ? "dark: " : "light: ") << b->accessibleName().toStdString() << " sits on a disc";
         }
         QColor faint = EditorChrome::secondaryColour(palette);
         faint.setAlphaF(faint.alphaF() * 0.4f);

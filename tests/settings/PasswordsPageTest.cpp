@@ -4,8 +4,11 @@
 // half-written, a late reveal that never overwrites typing, labels shown as
 // typed, and a deleted account that leaves no secret behind.
 
+#include "core/AppSettings.h"
+#include "core/InterfaceFont.h"
 #include "editors/EditorChrome.h"
 #include "editors/IconPickerSheet.h"
+#include "platform/Appearance.h"
 #include "platform/sim/MemorySecretStore.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimPresenceCheck.h"
@@ -23,6 +26,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 #include <cmath>
@@ -305,6 +309,66 @@ TEST_F(PasswordsPage, AccountsAreAddedTrimmedEditedKeepingPasswordsAndDeletedWit
     EXPECT_EQ(PasswordVault(env.platform()).entries().size(), 1);
     EXPECT_TRUE(keyring->items.isEmpty()) << "both secrets of the deleted account are gone";
     EXPECT_EQ(page.selectedEntryID(), page.entries()[0].id);
+}
+
+// The account picker's header is set in capitals in English and drawn with
+// real letters in Georgian, whose capitals the fonts here do not have.
+TEST_F(PasswordsPage, TheAccountPickersHeaderIsDrawnInEveryLanguage)
+{
+    seed(QStringLiteral("Mail"), {});
+    seed(QStringLiteral("Bank"), {});
+    for (const AppLanguage language : { AppLanguage::english, AppLanguage::georgian }) {
+        AppSettings::shared().setLanguage(language);
+        PasswordsSettingsView page { PasswordVault(env.platform()), env.platform() };
+        page.show();
+        ASSERT_TRUE(page.accountButton());
+        page.accountButton()->click();
+        ASSERT_TRUE(page.accountPicker());
+        const auto labels = page.accountPicker()->findChildren<QLabel*>();
+        ASSERT_FALSE(labels.isEmpty());
+        QLabel* header = labels.first();
+        const QString accounts = QCoreApplication::translate("Kelvaro", "Accounts");
+        if (language == AppLanguage::english)
+            EXPECT_EQ(header->text(), QStringLiteral("ACCOUNTS"));
+        else
+            EXPECT_EQ(header->text(), accounts) << "set in capitals: " << header->text().toStdString();
+        EXPECT_EQ(InterfaceFont::missingCharacters(header->font(), header->text()), QString())
+            << "drawn as boxes: " << header->text().toStdString();
+        page.accountPicker()->close();
+    }
+    AppSettings::shared().setLanguage(AppLanguage::system);
+}
+
+// The fields of the password editor are outlined on the light and the dark
+// sheet alike: a person sees where to type.
+TEST_F(PasswordsPage, TheEditorsFieldsAreOutlinedOnTheLightAndTheDarkSheet)
+{
+    const PasswordEntry mail = seed(QStringLiteral("Mail"), {});
+    PasswordsSettingsView page { PasswordVault(env.platform()), env.platform() };
+    page.show();
+    page.select(mail.id);
+    PasswordVariantEditorView* editor = page.addPassword();
+    ASSERT_TRUE(editor);
+    for (const bool dark : { false, true }) {
+        editor->setPalette(dark ? darkPalette() : QApplication::style()->standardPalette());
+        editor->show();
+        QApplication::processEvents();
+        for (QLineEdit* field : { editor->hintField(0), editor->secretField(0) }) {
+            ASSERT_TRUE(field);
+            field->clearFocus();
+            const QImage shot = editor->grab().toImage();
+            const QPoint top = field->mapTo(editor, QPoint(field->width() / 2, 0));
+            const QColor edge = shot.pixelColor(top);
+            const QColor card = shot.pixelColor(top - QPoint(0, 3)); // the card just above the field
+            const QColor inside = shot.pixelColor(top + QPoint(0, field->height() / 2));
+            EXPECT_GE(std::abs(edge.lightness() - card.lightness()), 40)
+                << (dark ? "dark: " : "light: ") << field->accessibleName().toStdString() << " outline "
+                << edge.name().toStdString() << " on " << card.name().toStdString();
+            EXPECT_GE(std::abs(edge.lightness() - inside.lightness()), 40)
+                << (dark ? "dark: " : "light: ") << field->accessibleName().toStdString();
+        }
+    }
+    editor->close();
 }
 
 // Both sheets: the title stands 16 points clear of the sheet's top edge and of

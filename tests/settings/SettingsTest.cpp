@@ -1,14 +1,17 @@
 #include "core/AppSettings.h"
 #include "core/HotkeyRecordingSession.h"
+#include "core/ShortcutStorage.h"
 #include "platform/IconFile.h"
 #include "editors/ShortcutEditorView.h"
 #include "input/HotkeyDispatcher.h"
 #include "input/RingCommands.h"
 #include "platform/Appearance.h"
 #include "platform/KeyModifiers.h"
+#include "platform/sim/SimAppearance.h"
 #include "platform/sim/SimDesktop.h"
 #include "platform/sim/SimDesktopAccess.h"
 #include "platform/sim/SimKeyTap.h"
+#include "platform/sim/SimLoginItem.h"
 #include "platform/sim/SimScreens.h"
 #include "ring/CapturedTabStore.h"
 #include "services/BuildConfig.h"
@@ -20,6 +23,8 @@
 #include "settings/LanguagePicker.h"
 #include "settings/LauncherSettingsView.h"
 #include "settings/SettingsView.h"
+#include "settings/ShortcutsSettingsView.h"
+#include "settings/TabCapture.h"
 #include "support/TestSupport.h"
 
 #include <QAbstractButton>
@@ -28,10 +33,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QSlider>
 #include <QStyle>
 #include <QFile>
+#include <QIcon>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QVBoxLayout>
@@ -178,6 +185,65 @@ TEST_F(Window, PreviewPagesAsTheRingDoesAndCentresTheGroupsOwnApp)
     EXPECT_FALSE(view.stageInput().centerApp) << "an empty group has nothing to centre";
 }
 
+// The desktop switches its icon theme while the window is open: the preview's
+// apps and the pages' application icons are drawn from the new theme at once,
+// not after the next tab change.
+TEST_F(Window, AnIconThemeChangeRedrawsTheApplicationIconsOnShow)
+{
+    const QString qtTheme = QIcon::themeName(); // switching themes sets Qt's too: given back at the end
+    SettingsView view(env.platform(), updates);
+    view.resize(SettingsView::windowSize);
+    view.show();
+    view.selectTab(SettingsTab::switcher);
+    const auto red = [](const QImage& image, QPoint at) {
+        const QColor c = image.pixelColor(at);
+        return c.red() > 200 && c.green() < 60 && c.blue() < 60;
+    };
+    const auto previewIconIsRed = [&] {
+        const QList<RunningApp> apps = view.preview()->input().runningApps;
+        return !apps.isEmpty() && red(apps.first().icon, QPoint(32, 32));
+    };
+    ASSERT_FALSE(previewIconIsRed());
+    const QImage before = view.preview()->grab().toImage();
+    // The new theme draws every application in red.
+    const auto switchTheme = [&](const QString& name) {
+        for (SimDesktop::App& app : desktop->apps)
+            app.icon = SimDesktop::solidIcon(Qt::red);
+        for (SimDesktop::Installed& entry : desktop->installed)
+            entry.icon = SimDesktop::solidIcon(Qt::red);
+        env.sim().appearance().switchIconTheme(name);
+        QCoreApplication::processEvents();
+    };
+    switchTheme(QStringLiteral("Papirus"));
+    EXPECT_TRUE(previewIconIsRed()) << "the preview keeps the old theme's icons";
+    EXPECT_NE(view.preview()->grab().toImage(), before);
+
+    // The Shortcuts page: the picked application's icon in its pop-up button.
+    for (SimDesktop::Installed& entry : desktop->installed)
+        entry.icon = SimDesktop::solidIcon(Qt::blue);
+    const AppShortcut app1
+        = ShortcutsSettingsView::appEntry(QStringLiteral("App 1"), QStringLiteral("org.example.app1"));
+    ShortcutStorage::shared().addShortcut(app1); // a list kept from before: no suggestions open
+    view.controllerApp = app1;
+    view.selectTab(SettingsTab::controller);
+    auto* shortcuts = qobject_cast<ShortcutsSettingsView*>(view.page());
+    ASSERT_TRUE(shortcuts);
+    ASSERT_TRUE(shortcuts->appButton());
+    ASSERT_FALSE(shortcuts->openSuggestions());
+    const auto buttonHasRed = [&] {
+        const QImage image = shortcuts->appButton()->grab().toImage();
+        for (int x = 0; x < image.width(); ++x)
+            if (red(image, QPoint(x, image.height() / 2)))
+                return true;
+        return false;
+    };
+    ASSERT_FALSE(buttonHasRed());
+    switchTheme(QStringLiteral("Adwaita"));
+    ASSERT_TRUE(shortcuts->appButton());
+    EXPECT_TRUE(buttonHasRed()) << "the app's pop-up button keeps the old theme's icon";
+    QIcon::setThemeName(qtTheme);
+}
+
 TEST_F(Window, GeneralPageControlsWriteTheirKeys)
 {
     auto* screens = &env.sim().screens();
@@ -222,6 +288,44 @@ TEST_F(Window, GeneralPageControlsWriteTheirKeys)
     EXPECT_EQ(GeneralSettingsView::speedLabel(1.35), QStringLiteral("Brisk"));
     EXPECT_EQ(GeneralSettingsView::speedLabel(0.5), QStringLiteral("Relaxed"));
     BuildConfig::resetOverrides();
+}
+
+TEST_F(Window, ARefusedLoginItemSaysWhyBesideItsSwitchUntilOneChangeWorks)
+{
+    SimLoginItem& login = env.sim().loginItem();
+    login.failure = LoginItem::Failure { LoginItem::Failure::Reason::pathNotUtf8,
+        QStringLiteral("/opt/caf\uFFFD/kelvaro"), QStringLiteral("the program's path is not valid UTF-8") };
+    GeneralSettingsView page(env.platform(), updates);
+    page.resize(600, 900);
+    page.show();
+    EXPECT_FALSE(page.loginProblem()->isVisibleTo(&page));
+    page.openAtLogin()->click();
+    EXPECT_FALSE(page.openAtLogin()->isChecked()) << "the switch stays off: nothing was registered";
+    ASSERT_TRUE(page.loginProblem()->isVisibleTo(&page)) << "only the log says why";
+    const QString said = page.loginProblem()->text();
+    EXPECT_TRUE(said.contains(QStringLiteral("/opt/caf\uFFFD/kelvaro"))) << said.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("UTF-8"))) << said.toStdString();
+    EXPECT_EQ(page.openAtLogin()->accessibleDescription(), said);
+    // A page opened later (a tab change) still says it.
+    {
+        GeneralSettingsView later(env.platform(), updates);
+        EXPECT_FALSE(later.loginProblem()->isHidden());
+        EXPECT_EQ(later.loginProblem()->text(), said);
+    }
+
+    // In the interface language, as the rest of the page.
+    settings().setLanguage(AppLanguage::german);
+    const QString german = GeneralSettingsView::loginItemProblem(*settings().loginItemFailure());
+    EXPECT_NE(german, said);
+    EXPECT_TRUE(german.contains(QStringLiteral("/opt/caf\uFFFD/kelvaro")));
+    settings().setLanguage(AppLanguage::system);
+
+    login.failure.reset();
+    page.openAtLogin()->click();
+    EXPECT_TRUE(page.openAtLogin()->isChecked());
+    EXPECT_TRUE(login.enabled);
+    EXPECT_FALSE(page.loginProblem()->isVisibleTo(&page));
+    EXPECT_FALSE(settings().loginItemFailure());
 }
 
 TEST_F(Window, AChangeThatCouldNotBeSavedIsSaidUnderThePageUntilItIs)
@@ -395,7 +499,10 @@ TEST_F(Window, KeyboardFocusOnATabDoesNotLookLikeTheChosenTab)
     EXPECT_EQ(rendered(general), plain) << "an unchosen tab looks marked as the window opens";
 
     // Focus brought by the keyboard shows, and not as the chosen tab's fill.
-    passwords->setFocus(Qt::OtherFocusReason);
+    // (Tab passes over the tabs not chosen, as over any exclusive choice: a
+    // key puts the window in keyboard use, then the focus moves as Tab would.)
+    QTest::keyClick(chosen, Qt::Key_Tab);
+    ASSERT_TRUE(view.testAttribute(Qt::WA_KeyboardFocusChange));
     general->setFocus(Qt::TabFocusReason);
     const QImage focused = rendered(general);
     EXPECT_NE(focused, plain);
@@ -411,6 +518,53 @@ TEST_F(Window, KeyboardFocusOnATabDoesNotLookLikeTheChosenTab)
     EXPECT_NEAR(tinted.red(), blend(ground.red(), accent.red()), 2);
     EXPECT_NEAR(tinted.green(), blend(ground.green(), accent.green()), 2);
     EXPECT_NEAR(tinted.blue(), blend(ground.blue(), accent.blue()), 2);
+}
+
+// A button clicked with the pointer and then disabled passes the focus on as
+// Tab would; with no key pressed, nothing shows a keyboard focus frame, until
+// a key moves the focus, and a click hides it again.
+TEST_F(Window, AClickLeavesNoKeyboardFocusFrameWhereverTheFocusGoes)
+{
+    SettingsView view(env.platform(), updates);
+    view.resize(SettingsView::windowSize);
+    view.show();
+    view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&view));
+    const auto ringless = [&] {
+        for (TabButton* tab : view.findChildren<TabButton*>()) {
+            if (!tab->hasFocus())
+                continue;
+            const QImage now = rendered(tab);
+            tab->clearFocus();
+            const bool same = now == rendered(tab);
+            tab->setFocus(Qt::OtherFocusReason);
+            return same;
+        }
+        return true;
+    };
+    // A key pressed earlier, as a person may have typed a name before.
+    QTest::keyClick(&view, Qt::Key_Tab);
+    view.selectTab(SettingsTab::capturedTabs);
+    QPushButton* capture = nullptr;
+    for (QPushButton* b : view.page()->findChildren<QPushButton*>())
+        if (b->text() == QStringLiteral("Capture Tabs"))
+            capture = b;
+    ASSERT_TRUE(capture);
+    QTest::mouseClick(capture, Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !TabCapture::isRunning(); }, 5000));
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(view.testAttribute(Qt::WA_KeyboardFocusChange)) << "the style draws focus frames";
+    EXPECT_TRUE(ringless()) << "a tab shows a focus ring after a click";
+
+    // Tab moves the focus: now it shows, on a tab as on a button.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_TRUE(view.testAttribute(Qt::WA_KeyboardFocusChange));
+    view.findChild<TabButton*>(QStringLiteral("general"))->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(ringless()) << "keyboard focus on a tab shows no ring";
+    // A click anywhere in the window puts it away.
+    QTest::mouseClick(view.preview(), Qt::LeftButton);
+    EXPECT_FALSE(view.testAttribute(Qt::WA_KeyboardFocusChange));
+    EXPECT_TRUE(ringless());
 }
 
 TEST_F(Window, ALiveLanguageChangeLeavesNoKeyboardFocusRingOnATab)

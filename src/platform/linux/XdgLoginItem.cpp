@@ -42,21 +42,21 @@ QString printable(const QString& path)
     return out;
 }
 
+using Failure = LoginItem::Failure;
+
 // `argument` as one quoted Exec argument, as written in the file; nothing
 // when it holds a character no entry can start, with the reason in *refusal.
-std::optional<QString> quotedArgument(const QString& argument, QString* refusal)
+std::optional<QString> quotedArgument(const QString& argument, Failure* refusal)
 {
     QString quoted;
     for (QChar c : argument) {
-        if (c == QLatin1Char('\n') || c == QLatin1Char('\r')) {
-            *refusal = QStringLiteral("the program's path %1 holds a line break, which a desktop entry cannot start")
-                           .arg(printable(argument));
-            return std::nullopt;
-        }
-        if ((c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7f) {
-            *refusal
-                = QStringLiteral("the program's path %1 holds a control character, which a desktop entry cannot start")
-                      .arg(printable(argument));
+        const bool lineBreak = c == QLatin1Char('\n') || c == QLatin1Char('\r');
+        if (lineBreak || (c.unicode() < 0x20 && c != QLatin1Char('\t')) || c.unicode() == 0x7f) {
+            refusal->reason = Failure::Reason::pathControlCharacter;
+            refusal->path = printable(argument);
+            refusal->detail = QStringLiteral("the program's path %1 holds a %2, which a desktop entry cannot start")
+                                  .arg(refusal->path,
+                                      lineBreak ? QStringLiteral("line break") : QStringLiteral("control character"));
             return std::nullopt;
         }
         if (c == QLatin1Char('"') || c == QLatin1Char('`') || c == QLatin1Char('$') || c == QLatin1Char('\\'))
@@ -81,7 +81,7 @@ std::optional<QString> quotedArgument(const QString& argument, QString* refusal)
 }
 
 // The Exec value that starts `program`, as written in the file.
-std::optional<QString> execValue(const QString& program, QString* refusal)
+std::optional<QString> execValue(const QString& program, Failure* refusal)
 {
     auto value = quotedArgument(program, refusal);
     if (!value || !program.contains(QLatin1Char('%')))
@@ -103,21 +103,27 @@ QByteArray runningProgram()
     return QFile::encodeName(QCoreApplication::applicationFilePath());
 }
 
-std::optional<QString> writeEntry()
+// The entry's file could not be changed, for `why`.
+Failure notChanged(const QString& path, const QString& why)
+{
+    return { Failure::Reason::entryNotChanged, path, QStringLiteral("%1: %2").arg(path, why) };
+}
+
+std::optional<Failure> writeEntry()
 {
     const QString path = autostartPath();
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QStringLiteral("could not create %1").arg(QFileInfo(path).absolutePath());
-    QString refusal;
+        return notChanged(path, QStringLiteral("could not create %1").arg(QFileInfo(path).absolutePath()));
+    Failure refusal;
     const auto entry = XdgLoginItem::entryFor(runningProgram(), &refusal);
     if (!entry)
         return refusal;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return file.errorString();
+        return notChanged(path, file.errorString());
     file.write(entry->toUtf8());
     if (!file.commit())
-        return file.errorString();
+        return notChanged(path, file.errorString());
     return std::nullopt;
 }
 
@@ -146,7 +152,7 @@ public:
             if (const auto error = writeEntry())
                 Log::write(QStringLiteral("Kelvaro: autostart entry %1 starts %2, which is gone, and could not be "
                                           "updated: %3")
-                               .arg(path, named, *error));
+                               .arg(path, named, error->detail));
             else
                 Log::write(
                     QStringLiteral("Kelvaro: autostart entry %1 started %2, which is gone; updated").arg(path, named));
@@ -154,15 +160,15 @@ public:
         return true;
     }
 
-    std::optional<QString> registerItem() override { return writeEntry(); }
+    std::optional<Failure> registerItem() override { return writeEntry(); }
 
-    std::optional<QString> unregisterItem() override
+    std::optional<Failure> unregisterItem() override
     {
         QFile file(autostartPath());
         if (!file.exists())
             return std::nullopt;
         if (!file.remove())
-            return file.errorString();
+            return notChanged(file.fileName(), file.errorString());
         return std::nullopt;
     }
 };
@@ -180,13 +186,17 @@ QString XdgLoginItem::program(const QString& running)
     return onPath.isEmpty() ? path : onPath;
 }
 
-std::optional<QString> XdgLoginItem::entryFor(const QByteArray& running, QString* refusal)
+std::optional<QString> XdgLoginItem::entryFor(const QByteArray& running, LoginItem::Failure* refusal)
 {
     const QString decoded = QFile::decodeName(running);
     if (QFile::encodeName(decoded) != running) {
-        if (refusal)
-            *refusal = QStringLiteral("the program's path %1 is not valid UTF-8, which a desktop entry cannot hold")
-                           .arg(printable(decoded));
+        if (refusal) {
+            refusal->reason = Failure::Reason::pathNotUtf8;
+            refusal->path = printable(decoded);
+            refusal->detail
+                = QStringLiteral("the program's path %1 is not valid UTF-8, which a desktop entry cannot hold")
+                      .arg(refusal->path);
+        }
         return std::nullopt;
     }
     QString program = XdgLoginItem::program(decoded);
@@ -195,9 +205,9 @@ std::optional<QString> XdgLoginItem::entryFor(const QByteArray& running, QString
     return entryText(program, refusal);
 }
 
-std::optional<QString> XdgLoginItem::entryText(const QString& program, QString* refusal)
+std::optional<QString> XdgLoginItem::entryText(const QString& program, LoginItem::Failure* refusal)
 {
-    QString reason;
+    Failure reason;
     const auto exec = execValue(program, &reason);
     if (!exec) {
         if (refusal)

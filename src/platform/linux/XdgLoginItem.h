@@ -1,6 +1,8 @@
 #pragma once
 // Which program the autostart entry starts, and which one an entry names.
 
+#include "platform/LoginItem.h"
+
 #include <QString>
 #include <optional>
 
@@ -19,11 +21,11 @@ QString program(const QString& running);
 // written, or, when it also holds '=' (which env takes for a variable),
 // through `sh -c shellStart`. A line break or other control character
 // cannot be held.
-std::optional<QString> entryText(const QString& program, QString* refusal = nullptr);
+std::optional<QString> entryText(const QString& program, LoginItem::Failure* refusal = nullptr);
 // The entry that starts `running` (the bytes of /proc/self/exe's target, as
 // for program()); nothing when that path is not valid UTF-8, which a desktop
 // entry cannot hold.
-std::optional<QString> entryFor(const QByteArray& running, QString* refusal = nullptr);
+std::optional<QString> entryFor(const QByteArray& running, LoginItem::Failure* refusal = nullptr);
 // The shell command that runs its $0 with no arguments.
 inline const QString shellStart = QStringLiteral("exec \"$0\"");
 // The absolute path of the program an Exec value (as the desktop entry

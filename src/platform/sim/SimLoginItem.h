@@ -7,7 +7,7 @@
 class SimLoginItem final : public LoginItem {
 public:
     bool isEnabled() const override { return enabled; }
-    std::optional<QString> registerItem() override
+    std::optional<Failure> registerItem() override
     {
         calls.append(QStringLiteral("register"));
         if (failure)
@@ -15,7 +15,7 @@ public:
         enabled = true;
         return std::nullopt;
     }
-    std::optional<QString> unregisterItem() override
+    std::optional<Failure> unregisterItem() override
     {
         calls.append(QStringLiteral("unregister"));
         if (failure)
@@ -25,6 +25,6 @@ public:
     }
 
     bool enabled = false;
-    std::optional<QString> failure; // when set, register/unregister fail with it
+    std::optional<Failure> failure; // when set, register/unregister fail with it
     QStringList calls;
 };

@@ -105,6 +105,26 @@ QJsonValue keyBindingOf(AtspiAccessible* a)
     return out;
 }
 
+// Where the element is on the screen: [x, y, width, height]; null when it
+// has no place there.
+QJsonValue extentsOf(AtspiAccessible* a)
+{
+    AtspiComponent* component = atspi_accessible_get_component_iface(a);
+    if (!component)
+        return QJsonValue::Null;
+    GError* error = nullptr;
+    AtspiRect* r = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, &error);
+    QJsonValue out = QJsonValue::Null;
+    if (error)
+        g_error_free(error);
+    else if (r)
+        out = QJsonArray { r->x, r->y, r->width, r->height };
+    if (r)
+        g_free(r);
+    g_object_unref(component);
+    return out;
+}
+
 QJsonArray statesOf(AtspiAccessible* a)
 {
     QJsonArray out;
@@ -185,6 +205,7 @@ QJsonObject describe(AtspiAccessible* a)
     }
     out.insert(QStringLiteral("text"), text);
     out.insert(QStringLiteral("keyBinding"), keyBindingOf(a));
+    out.insert(QStringLiteral("extents"), extentsOf(a));
     return out;
 }
 
