@@ -46,8 +46,17 @@ def main():
         # The corners and the band beside the arrow (the arrow points at the
         # tray icon, at the top on a top panel) show the desktop, not black.
         body_top = 12
-        spots = [(x + 1, y + body_top + 1), (x + w - 2, y + body_top + 1), (x + 1, y + h - 2),
-                 (x + w - 2, y + h - 2), (x + 4, y + 3), (x + w - 5, y + 3)]
+        spots = [(x + 1, y + h - 2), (x + w - 2, y + h - 2), (x + 4, y + 3), (x + w - 5, y + 3)]
+        # The corner beside the arrow is rounded less when the arrow sits
+        # near it (a tray icon in the screen's corner): only the corners away
+        # from the arrow are checked at the top.
+        band = [sx for sx in range(x + 2, x + w - 2, 6)  # the arrow is wider than the step
+                if k.pixel(full, sx, y + body_top - 2) != k.pixel(desktop, sx, y + body_top - 2)]
+        k.check(band, "the notice's arrow shows above its body")
+        tip = (min(band) + max(band)) / 2 if band else x + w / 2
+        for corner in (x + 1, x + w - 2):
+            if abs(corner - tip) > 40:
+                spots.append((corner, y + body_top + 1))
         for sx, sy in spots:
             colour, before = k.pixel(full, sx, sy), k.pixel(desktop, sx, sy)
             k.check(colour == before, "the desktop shows at %d,%d outside the notice's outline (%r, was %r)"
